@@ -1,0 +1,34 @@
+#include "KeyHandling.h"
+
+int highestScaleDigit(const AnswerScale& scale)
+{
+    if (scale.point(7).captionShown)
+        return 7;
+    if (scale.point(5).captionShown)
+        return 5;
+    return 3;
+}
+
+KeyAction FormKeyDown(const ScreenModel& screen, std::uint16_t virtualKey)
+{
+    const int key = virtualKey & 0xFF;
+    switch (screen.ScreenPhase) {
+    case PhaseSignIn:
+    case PhaseIdentification:
+        if (key == VkReturn)
+            return {KeyAction::EnterAction};
+        if (key == VkEscape)
+            return {KeyAction::ExitAction};
+        return {};
+    case PhaseQuestionnaire: {
+        const int highest = highestScaleDigit(screen.survey.scale);
+        if (key >= '1' && key <= '0' + highest)
+            return {KeyAction::Digit, key - '0'};
+        if (key == VkReturn && screen.survey.bbContinue.enabled)
+            return {KeyAction::Continue};
+        return {};
+    }
+    default:
+        return {};
+    }
+}

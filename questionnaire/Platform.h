@@ -1,0 +1,75 @@
+#pragma once
+
+// The platform requests of the station, one small interface each. The shell provides a Win32,
+// an X11 and a no-op implementation; tests use recording fakes.
+
+#include <QString>
+
+#include <cmath>
+#include <cstdint>
+
+enum class Sound
+{
+    ID_START,
+    ID_FINISH,
+};
+
+class SoundPlayer
+{
+public:
+    virtual ~SoundPlayer() = default;
+    // Starts the sound and returns at once; failures are silent.
+    virtual void play(Sound sound) = 0;
+};
+
+// Keyboard layout identifiers as the station names them.
+inline constexpr const char* LayoutEnglish = "00000409";
+inline constexpr const char* LayoutRussian = "00000419";
+
+class KeyboardLayouts
+{
+public:
+    virtual ~KeyboardLayouts() = default;
+    // Loads and activates the layout; a layout the system does not have is left alone.
+    virtual void activate(const QString& layoutId) = 0;
+};
+
+class Taskbar
+{
+public:
+    virtual ~Taskbar() = default;
+    virtual void hide() = 0;
+    virtual void show() = 0;
+};
+
+class Pointer
+{
+public:
+    virtual ~Pointer() = default;
+    // Places the pointer at screen pixel (x, y) of the primary screen.
+    virtual void MoveMouseTo(std::uint16_t x, std::uint16_t y) = 0;
+};
+
+// The window's system menu. The About item sends AboutCommand back to the window.
+inline constexpr int AboutCommand = 1025;
+
+class WindowMenu
+{
+public:
+    virtual ~WindowMenu() = default;
+    // Appends a separator and then an item with this text and command number.
+    virtual void appendItem(const QString& text, int command) = 0;
+};
+
+// The coordinate of a synthetic absolute pointer move: (65535 / size) * pixel, computed in
+// extended precision and rounded to the nearest integer, ties to even.
+std::int32_t absolutePointerCoordinate(std::uint16_t pixel, int screenSize);
+
+struct Platform
+{
+    SoundPlayer& sound;
+    KeyboardLayouts& layouts;
+    Taskbar& taskbar;
+    Pointer& pointer;
+    WindowMenu& windowMenu;
+};

@@ -1,0 +1,141 @@
+#pragma once
+
+// The survey and sign-in screens as plain fields. The step machine, the sign-in and the key
+// handling set them; the main window renders them after every event and writes back what the
+// user typed or chose. Element names are those of the main window's controls.
+
+#include "AnswerScale.h"
+#include "TextColour.h"
+
+#include <QString>
+#include <QStringList>
+
+// Form1.Tag.
+enum ScreenPhaseValue : int
+{
+    PhaseSignIn = 0,
+    PhaseIdentification = 1,
+    PhaseQuestionnaire = 2,
+    PhaseFinished = 4,
+};
+
+struct GroupBoxState
+{
+    QString caption;
+    bool visible = true;
+};
+
+struct InstructionState
+{
+    QStringList lines;
+    int pointSize = 0; // 0: the box's own font
+    bool bold = false;
+    TextColour colour = TextColour::Black;
+    bool centred = false;
+};
+
+struct ButtonState
+{
+    bool enabled = false;
+    bool visible = true;
+};
+
+struct StatusBarState
+{
+    QString text;
+    bool visible = true;
+};
+
+struct PanelState
+{
+    bool visible = false;
+    bool inFront = false;
+};
+
+// The personal-data panel: chosen item index of each radio group (-1: none) and the fields.
+struct PersonalData
+{
+    int rgSex = -1;
+    int rgAge = -1;
+    int rgEducation = -1;
+    int rgStanding = -1;
+    int rgStandingPr = -1;
+    QString ed31;
+    QString ed32;
+    QString ed33;
+};
+
+// Everything on the survey panel paTest, in the state the program starts with.
+struct SurveyScreen
+{
+    SurveyScreen();
+
+    GroupBoxState gbQuestions;
+    QString mQuestion;
+    InstructionState mInstruction;
+    bool gbA = false; // visible
+    bool gbB = false;
+    QString meA;
+    QString meB;
+    GroupBoxState gbAnswer;
+    AnswerScale scale;
+    ButtonState bbContinue;
+    StatusBarState sbShotInstr;
+    PanelState pa4;
+    PersonalData personal;
+};
+
+// The sign-in panel PaPassword: the same two fields serve the operator's sign-in and then the
+// respondent's identification.
+struct SignInScreen
+{
+    SignInScreen();
+
+    bool controlsShown = false; // GroupBoxUser, GroupBoxPasswrd, BtnEnter, BtnExit
+    QString userCaption;        // GroupBoxUser
+    QString passwordCaption;    // GroupBoxPasswrd
+    QString EditUser;
+    QString EditPassword;
+    bool passwordMasked = true;
+};
+
+enum class FocusTarget
+{
+    None,
+    mQuestion,
+    gbAnswer,
+    EditUser,
+    EditPassword,
+};
+
+// A request to move the keyboard focus. The serial grows with every request, so the view can
+// tell a new request from one it has applied; a request on a hidden control waits until the
+// control is shown.
+struct FocusRequest
+{
+    FocusTarget target = FocusTarget::None;
+    int serial = 0;
+};
+
+enum class FrontPanel
+{
+    PaPassword,
+    paTest,
+};
+
+struct ScreenModel
+{
+    int ScreenPhase = PhaseSignIn;
+    FrontPanel front = FrontPanel::paTest;
+    SurveyScreen survey;
+    SignInScreen signIn;
+    FocusRequest focus;
+    bool aboutVisible = false;
+    bool closeRequested = false;
+
+    void requestFocus(FocusTarget target)
+    {
+        focus.target = target;
+        ++focus.serial;
+    }
+};

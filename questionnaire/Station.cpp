@@ -1,0 +1,165 @@
+#include "Station.h"
+
+#include "Cp1251.h"
+#include "ErrorBox.h"
+#include "ReportCode.h"
+
+namespace {
+
+const char* const UnsafeCodeMessage =
+    "Этот код нельзя использовать как имя файла отчёта. Код не должен содержать знаков "
+    "/ \\ : * ? \" < > |, оканчиваться точкой или пробелом, совпадать с именем устройства "
+    "(CON, PRN, AUX, NUL, COM1, LPT1 и т. п.) и быть длиннее 64 знаков. Исправьте код";
+
+} // namespace
+
+Station::Station(ScreenModel& screen, SurveyState& state, StepMachine& steps,
+                 const Platform& platform, const OperatorCredentials& credentials,
+                 ErrorBox& errors)
+    : m_screen(screen), m_state(state), m_steps(steps), m_platform(platform),
+      m_credentials(credentials), m_errors(errors)
+{
+}
+
+void Station::FormCreate()
+{
+    m_platform.sound.play(Sound::ID_START);
+    m_platform.layouts.activate(QString::fromLatin1(LayoutEnglish));
+    m_state.SignInPassed = false;
+    m_screen.front = FrontPanel::PaPassword;
+    m_platform.windowMenu.appendItem(QStringLiteral("О программе"), AboutCommand);
+    m_platform.taskbar.hide();
+    m_taskbarHidden = true;
+}
+
+void Station::FormClose()
+{
+    // Reached from the close event and again when the application quits; the taskbar is given
+    // back once.
+    if (!m_taskbarHidden)
+        return;
+    m_taskbarHidden = false;
+    m_platform.taskbar.show();
+}
+
+void Station::SystemCommand(int command)
+{
+    if (command == AboutCommand)
+        m_screen.aboutVisible = true;
+}
+
+void Station::BtnEnterClick()
+{
+    SignInScreen& f = m_screen.signIn;
+    if (m_state.SignInPassed) {
+        if (!f.EditUser.isEmpty() && !f.EditPassword.isEmpty()) {
+            // The code names the report file: a code that cannot be one is refused here, before
+            // the respondent answers a questionnaire whose report could not be saved under it.
+            if (!isSafeReportCode(f.EditUser)) {
+                m_errors.showError(QString::fromUtf8(UnsafeCodeMessage));
+                m_screen.requestFocus(FocusTarget::EditUser);
+                return;
+            }
+            m_steps.Start(f.EditUser, f.EditPassword);
+            return;
+        }
+        m_screen.requestFocus(FocusTarget::EditPassword);
+        return;
+    }
+    if (!m_credentials.matches(f.EditUser, f.EditPassword)) {
+        f.EditPassword.clear();
+        m_screen.requestFocus(FocusTarget::EditPassword);
+        return;
+    }
+    passSignIn();
+}
+
+void Station::passSignIn()
+{
+    SignInScreen& f = m_screen.signIn;
+    m_platform.layouts.activate(QString::fromLatin1(LayoutRussian));
+    m_state.SignInPassed = true;
+    f.passwordMasked = false;
+    f.EditPassword.clear();
+    f.EditUser.clear();
+    m_screen.ScreenPhase = PhaseIdentification;
+    m_screen.requestFocus(FocusTarget::EditUser);
+    f.userCaption = QStringLiteral("Введите код обследуемого");
+    f.passwordCaption = QStringLiteral("Введите Фамилию И.О. обследуемого");
+}
+
+void Station::BtnExitClick()
+{
+    m_screen.closeRequested = true;
+}
+
+void Station::OKButtonClick()
+{
+    m_screen.aboutVisible = false;
+    m_screen.signIn.controlsShown = true;
+    BtnEnterClick();
+}
+
+void Station::AboutBoxClose()
+{
+    m_screen.aboutVisible = false;
+}
+
+void Station::bbContinueClick()
+{
+    const ButtonState& b = m_screen.survey.bbContinue;
+    if (b.enabled && b.visible)
+        m_steps.Continue();
+}
+
+void Station::sbAnswerSelectClick(int point)
+{
+    m_screen.survey.scale.PressButton(point);
+    m_steps.Choose();
+}
+
+void Station::FormKeyDown(std::uint16_t virtualKey)
+{
+    const KeyAction action = ::FormKeyDown(m_screen, virtualKey);
+    switch (action.kind) {
+    case KeyAction::EnterAction:
+        BtnEnterClick();
+        break;
+    case KeyAction::ExitAction:
+        BtnExitClick();
+        break;
+    case KeyAction::Digit:
+        m_screen.survey.bbContinue.enabled = true;
+        m_screen.survey.scale.PressButton(action.digit);
+        m_steps.Choose();
+        break;
+    case KeyAction::Continue:
+        m_steps.Continue();
+        break;
+    case KeyAction::None:
+        break;
+    }
+}
+
+void Station::setEditUser(const QString& text)
+{
+    if (acceptsFieldText(text))
+        m_screen.signIn.EditUser = text;
+}
+
+void Station::setEditPassword(const QString& text)
+{
+    if (acceptsFieldText(text))
+        m_screen.signIn.EditPassword = text;
+}
+
+bool Station::acceptsFieldText(const QString& text)
+{
+    // Control characters would break the report's lines; characters outside Windows-1251 would
+    // turn into "?" in it.
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return false;
+    }
+    return Cp1251::canEncode(text);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "OperatorCredentials.h"
+#include "KeyHandling.h"
+#include "Platform.h"
+#include "ScreenModel.h"
+#include "StepMachine.h"
+#include "SurveyState.h"
+
+class ErrorBox;
+
+// The station's logic behind the main window: start-up and close, the sign-in and
+// identification screen, the About box's OK, the keys and the answer buttons. The window
+// forwards its events here and renders the screen model afterwards.
+class Station
+{
+public:
+    Station(ScreenModel& screen, SurveyState& state, StepMachine& steps, const Platform& platform,
+            const OperatorCredentials& credentials, ErrorBox& errors);
+
+    void FormCreate();
+    void FormClose();
+    void SystemCommand(int command);
+
+    void BtnEnterClick(); // the Enter action of the sign-in screen
+    void BtnExitClick();
+    void OKButtonClick();
+    void AboutBoxClose(); // the About box's close box: hidden, without the OK action
+    void bbContinueClick();
+    void sbAnswerSelectClick(int point);
+    void FormKeyDown(std::uint16_t virtualKey);
+
+    // What the user typed or chose, written back by the view.
+    void setEditUser(const QString& text);
+    void setEditPassword(const QString& text);
+
+    // Whether a text can be typed into the code or name field (the report's code page holds it).
+    static bool acceptsFieldText(const QString& text);
+
+private:
+    void passSignIn();
+
+    ScreenModel& m_screen;
+    SurveyState& m_state;
+    StepMachine& m_steps;
+    Platform m_platform;
+    const OperatorCredentials& m_credentials;
+    ErrorBox& m_errors;
+    bool m_taskbarHidden = false;
+};

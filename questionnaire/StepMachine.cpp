@@ -1,0 +1,159 @@
+#include "StepMachine.h"
+
+#include "Clock.h"
+#include "Platform.h"
+#include "Resource.h"
+#include "RunReport.h"
+
+using namespace Resource;
+
+const char* const StepMachine::StatusUseScale =
+    "Для оценки используйте соответствующие кнопки на панели [Шкала оценок]";
+const char* const StepMachine::StatusNextQuestion =
+    "Для перехода к следующему вопросу нажмите кнопку [Enter-Продолжение] или клавишу [Enter] ";
+const char* const StepMachine::StatusFinish = "Для завершения ответов на вопросы анкеты нажмите "
+                                              "кнопку [Enter-Продолжение] или клавишу [Enter]";
+
+StepMachine::StepMachine(SurveyState& state, ScreenModel& screen, RunReport& report,
+                         const Clock& clock, SoundPlayer& sound, Pointer& pointer)
+    : m_state(state), m_screen(screen), m_report(report), m_clock(clock), m_sound(sound),
+      m_pointer(pointer)
+{
+}
+
+void StepMachine::Start(const QString& code, const QString& name)
+{
+    // A run always opens on a clean screen and an empty report, even when an earlier run of
+    // this program instance was left half-way or finished.
+    AnswerScale scale = m_screen.survey.scale;
+    m_screen.survey = SurveyScreen();
+    m_screen.survey.scale = scale;
+    m_state.ReportLines.clear();
+
+    SurveyScreen& s = m_screen.survey;
+    m_report.AppendReportHeader(code, name);
+    m_state.StepNo = 0;
+    s.mQuestion = text(Part1Questions.at(0));
+    s.gbQuestions.caption = QStringLiteral("Пример вопроса:");
+    s.sbShotInstr.text = text(StatusUseScale);
+    s.scale.BuildScale(Part1Anchors.at(0));
+    m_pointer.MoveMouseTo(0, 0);
+    m_screen.ScreenPhase = PhaseQuestionnaire;
+    m_state.Answers.fill(0);
+    m_state.StartTime = m_clock.currentTime();
+    m_state.StartTicksMs = m_clock.monotonicMs();
+    m_screen.front = FrontPanel::paTest;
+    m_screen.requestFocus(FocusTarget::gbAnswer);
+}
+
+void StepMachine::Continue()
+{
+    if (m_screen.ScreenPhase != PhaseQuestionnaire)
+        return;
+
+    SurveyScreen& s = m_screen.survey;
+    s.sbShotInstr.text = text(StatusUseScale);
+    s.scale.ResetScale();
+    const int n = ++m_state.StepNo;
+
+    if (n == 1)
+        s.gbQuestions.caption = QStringLiteral("Часть 1. Содержание работы");
+    if (n == Part2FirstStep) {
+        s.gbQuestions.caption =
+            QStringLiteral("Часть 2. Насколько Вы удовлетворены следующими аспектами вашей работы?");
+        s.mInstruction.lines = textLines(Part2Instruction);
+        for (int k = 1; k <= 7; ++k) {
+            s.scale.SetCaption(k, text(SatisfactionLabels.at(k)));
+            s.scale.ShowCaption(k);
+        }
+    }
+    if (n == Part3FirstStep) {
+        s.mInstruction.lines = textLines(Part3Instruction);
+        s.scale.NarrowScale();
+        for (int k = 1; k <= 5; ++k)
+            s.scale.SetCaption(k, text(PreferenceLabels.at(k)));
+        s.gbAnswer.caption.clear();
+        s.gbQuestions.visible = false;
+        s.gbA = s.gbB = true;
+    }
+    if (n == Part4FirstStep) {
+        s.gbQuestions.caption = QStringLiteral("Часть 4. Ваше отношение к работе");
+        s.mInstruction.lines = textLines(Part4Instruction);
+        s.scale.NarrowScale();
+        s.gbQuestions.visible = true;
+        s.gbA = s.gbB = false;
+    }
+    showStep(n);
+}
+
+void StepMachine::showStep(int n)
+{
+    SurveyScreen& s = m_screen.survey;
+    if (Part1Questions.contains(n) && n >= 1) {
+        s.mQuestion = text(Part1Questions.at(n));
+        s.bbContinue.enabled = false;
+        const Anchors& a = Part1Anchors.at(n);
+        s.scale.SetCaption(1, text(a.low));
+        s.scale.SetCaption(4, text(a.middle));
+        s.scale.SetCaption(7, text(a.high));
+    } else if (Part2Questions.contains(n)) {
+        s.mQuestion = text(Part2Questions.at(n));
+        s.bbContinue.enabled = false;
+    } else if (JobPairs.contains(n)) {
+        s.meA = text(JobPairs.at(n).a);
+        s.meB = text(JobPairs.at(n).b);
+        s.bbContinue.enabled = false;
+    } else if (Part4Questions.contains(n)) {
+        s.mQuestion = text(Part4Questions.at(n));
+        s.bbContinue.enabled = false;
+        for (int k = 1; k <= 3; ++k)
+            s.scale.SetCaption(k, text(Part4Options.at(n).option[static_cast<std::size_t>(k - 1)]));
+    } else if (n == PersonalDataStep) {
+        s.sbShotInstr.text = text(StatusFinish);
+        s.bbContinue.enabled = true;
+        s.mInstruction.lines = textLines(PersonalDataInstruction);
+        s.pa4.visible = true;
+        s.pa4.inFront = true;
+    } else {
+        finish();
+    }
+}
+
+void StepMachine::Choose()
+{
+    if (m_screen.ScreenPhase != PhaseQuestionnaire)
+        return;
+
+    SurveyScreen& s = m_screen.survey;
+    s.bbContinue.enabled = true;
+    s.scale.Highlight();
+    const int step = m_state.StepNo;
+    if (1 <= step && step <= LastQuestionStep)
+        m_state.Answers[static_cast<std::size_t>(step)] = s.scale.PressedPoint();
+    s.sbShotInstr.text = text(StatusNextQuestion);
+}
+
+void StepMachine::finish()
+{
+    SurveyScreen& s = m_screen.survey;
+    m_sound.play(Sound::ID_FINISH);
+    s.gbA = s.gbB = false;
+    s.pa4.visible = false;
+    m_report.ComputeScaleScores();
+    m_screen.ScreenPhase = PhaseFinished;
+    m_pointer.MoveMouseTo(0, 0);
+    m_report.AppendReportTimes();
+    s.gbQuestions.visible = false;
+    s.gbAnswer.visible = false;
+    s.bbContinue.visible = false;
+    s.sbShotInstr.visible = false;
+    s.mInstruction = InstructionState{};
+    s.mInstruction.pointSize = 24;
+    s.mInstruction.bold = true;
+    s.mInstruction.colour = TextColour::Blue;
+    s.mInstruction.centred = true;
+    s.mInstruction.lines = QStringList{QString(), QString(), QStringLiteral("Задание выполнено."),
+                                       QString(), QStringLiteral("Спасибо за работу.")};
+    m_report.AppendReportBody();
+    m_report.WriteReport();
+}

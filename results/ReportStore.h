@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class ErrorBox;
+
+// Where finished reports go: "<results folder>/<code>.ZK.txt". A report is written atomically;
+// an earlier report of the same code is kept as "<code>.ZK.txt.<N>.bak"; a report whose file
+// cannot be created is saved under an "unsaved-..." name in the results folder or the fallback
+// folder instead, so no finished run is lost.
+class ReportStore
+{
+public:
+    ReportStore(QString resultsFolder, QString fallbackFolder);
+
+    // "Results" beside the executable, and the per-user data folder.
+    static QString defaultResultsFolder();
+    static QString defaultFallbackFolder();
+
+    QString reportPath(const QString& code) const;
+
+    struct Outcome
+    {
+        bool savedUnderCode = false;
+        QString savedPath; // empty when nothing could be saved
+        QString backupPath; // the earlier report's new name, if there was one
+    };
+
+    // Writes the bytes as the report of `code`. Failures are told through the error box:
+    // "Cannot create file <path>" and then where the report went instead. `stamp` names the
+    // fallback file ("unsaved-<stamp>.ZK.txt", yyyyMMdd-HHmmss-zzz).
+    Outcome save(const QString& code, const QByteArray& bytes, const QString& stamp,
+                 ErrorBox& errors) const;
+
+    const QString& resultsFolder() const { return m_resultsFolder; }
+    const QString& fallbackFolder() const { return m_fallbackFolder; }
+
+private:
+    QString m_resultsFolder;
+    QString m_fallbackFolder;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Platform.h"
+
+#include <QStringList>
+
+// Records every platform request, in order, as one line of text each:
+// "sound ID_START", "layout 00000409", "taskbar hide", "taskbar show", "pointer 0 0",
+// "menu <text> <command>".
+class FakePlatform final : public SoundPlayer,
+                           public KeyboardLayouts,
+                           public Taskbar,
+                           public Pointer,
+                           public WindowMenu
+{
+public:
+    void play(Sound sound) override;
+    void activate(const QString& layoutId) override;
+    void hide() override { calls << QStringLiteral("taskbar hide"); }
+    void show() override { calls << QStringLiteral("taskbar show"); }
+    void MoveMouseTo(std::uint16_t x, std::uint16_t y) override;
+    void appendItem(const QString& text, int command) override;
+
+    Platform platform() { return Platform{*this, *this, *this, *this, *this}; }
+
+    QStringList calls;
+};
