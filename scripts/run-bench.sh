@@ -1,0 +1,2 @@
+#!/bin/sh
+echo "Benchmarks are not written yet." 

@@ -1,0 +1,251 @@
+#include "FakePlatform.h"
+#include "FixedClock.h"
+#include "RecordingErrorBox.h"
+#include "RecordingRunReport.h"
+#include "Station.h"
+
+#include <QTest>
+
+// The station's start-up, sign-in, identification and close, with a recording platform.
+class StationTest : public QObject
+{
+    Q_OBJECT
+
+    struct Rig
+    {
+        explicit Rig(OperatorCredentials c = {}) : credentials(std::move(c)) {}
+
+        SurveyState state;
+        ScreenModel screen;
+        RecordingRunReport report;
+        FixedClock clock;
+        FakePlatform platform;
+        RecordingErrorBox errors;
+        OperatorCredentials credentials;
+        StepMachine steps{state, screen, report, clock, platform, platform};
+        Station station{screen, state, steps, platform.platform(), credentials, errors};
+
+        void type(const QString& user, const QString& password)
+        {
+            station.setEditUser(user);
+            station.setEditPassword(password);
+        }
+    };
+
+    static OperatorCredentials operatorIvanova()
+    {
+        static const QByteArray hash = OperatorCredentials::hashPassword(QStringLiteral("s3cret"));
+        return OperatorCredentials(QStringLiteral("ivanova"), hash);
+    }
+
+private slots:
+    void formCreateInOrder()
+    {
+        Rig r;
+        r.state.SignInPassed = true;
+        r.station.FormCreate();
+        QCOMPARE(r.platform.calls,
+                 (QStringList{QStringLiteral("sound ID_START"), QStringLiteral("layout 00000409"),
+                              QStringLiteral("menu О программе 1025"),
+                              QStringLiteral("taskbar hide")}));
+        QVERIFY(!r.state.SignInPassed);
+        QCOMPARE(r.screen.front, FrontPanel::PaPassword);
+        QCOMPARE(r.screen.ScreenPhase, int(PhaseSignIn));
+    }
+
+    void taskbarComesBackOnce()
+    {
+        Rig r;
+        r.station.FormCreate();
+        r.platform.calls.clear();
+        r.station.FormClose();
+        r.station.FormClose(); // the application quitting after the close event
+        QCOMPARE(r.platform.calls, QStringList{QStringLiteral("taskbar show")});
+    }
+
+    void aboutCommandShowsTheBox()
+    {
+        Rig r;
+        r.station.SystemCommand(1024);
+        QVERIFY(!r.screen.aboutVisible);
+        r.station.SystemCommand(AboutCommand);
+        QVERIFY(r.screen.aboutVisible);
+    }
+
+    void okWithoutCredentialsPassesAtOnce()
+    {
+        Rig r;
+        r.station.FormCreate();
+        r.station.SystemCommand(AboutCommand);
+        r.platform.calls.clear();
+        r.station.OKButtonClick();
+
+        QVERIFY(!r.screen.aboutVisible);
+        QVERIFY(r.screen.signIn.controlsShown);
+        QVERIFY(r.state.SignInPassed);
+        QCOMPARE(r.screen.ScreenPhase, int(PhaseIdentification));
+        QCOMPARE(r.platform.calls, QStringList{QStringLiteral("layout 00000419")});
+        QVERIFY(!r.screen.signIn.passwordMasked);
+        QCOMPARE(r.screen.focus.target, FocusTarget::EditUser);
+        // Every step of the action takes effect, the relabelling included.
+        QCOMPARE(r.screen.signIn.userCaption, QStringLiteral("Введите код обследуемого"));
+        QCOMPARE(r.screen.signIn.passwordCaption,
+                 QStringLiteral("Введите Фамилию И.О. обследуемого"));
+        QVERIFY(r.errors.errors.isEmpty());
+    }
+
+    void signIn_data()
+    {
+        QTest::addColumn<bool>("configured");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("passes");
+
+        QTest::newRow("none configured, empty") << false << "" << "" << true;
+        QTest::newRow("none configured, a name typed") << false << "x" << "" << false;
+        QTest::newRow("none configured, a password typed") << false << "" << "x" << false;
+        QTest::newRow("right name and password") << true << "ivanova" << "s3cret" << true;
+        QTest::newRow("wrong password") << true << "ivanova" << "s3cret " << false;
+        QTest::newRow("wrong name") << true << "Ivanova" << "s3cret" << false;
+        QTest::newRow("empty entries") << true << "" << "" << false;
+    }
+
+    void signIn()
+    {
+        QFETCH(bool, configured);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(bool, passes);
+        Rig r(configured ? operatorIvanova() : OperatorCredentials());
+        r.type(user, password);
+        r.station.BtnEnterClick();
+
+        QCOMPARE(r.state.SignInPassed, passes);
+        if (passes) {
+            QCOMPARE(r.screen.ScreenPhase, int(PhaseIdentification));
+            QVERIFY(r.screen.signIn.EditUser.isEmpty());
+        } else {
+            // A refusal clears the password only and shows nothing.
+            QCOMPARE(r.screen.ScreenPhase, int(PhaseSignIn));
+            QCOMPARE(r.screen.signIn.EditUser, user);
+            QVERIFY(r.screen.signIn.passwordMasked);
+            QCOMPARE(r.screen.focus.target, FocusTarget::EditPassword);
+            QVERIFY(r.errors.errors.isEmpty());
+        }
+        QVERIFY(r.screen.signIn.EditPassword.isEmpty());
+    }
+
+    void identification_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("starts");
+        QTest::addColumn<int>("focus");
+        QTest::addColumn<bool>("message");
+
+        const int name = int(FocusTarget::EditPassword);
+        const int code = int(FocusTarget::EditUser);
+        const int answer = int(FocusTarget::gbAnswer);
+        QTest::newRow("both filled") << "A-17" << "Петров П.П." << true << answer << false;
+        QTest::newRow("a blank name counts as filled") << "A 1" << " " << true << answer << false;
+        QTest::newRow("a code of blanks cannot name a file") << "  " << "Петров" << false << code
+                                                             << true;
+        QTest::newRow("no name") << "A-17" << "" << false << name << false;
+        QTest::newRow("no code") << "" << "Петров" << false << name << false;
+        QTest::newRow("code with a slash") << "../A" << "Петров" << false << code << true;
+        QTest::newRow("device name") << "NUL" << "Петров" << false << code << true;
+    }
+
+    void identification()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        QFETCH(bool, starts);
+        QFETCH(int, focus);
+        QFETCH(bool, message);
+        Rig r;
+        r.station.BtnEnterClick();
+        r.type(code, name);
+        r.station.BtnEnterClick();
+
+        QCOMPARE(r.screen.ScreenPhase, int(starts ? PhaseQuestionnaire : PhaseIdentification));
+        QCOMPARE(int(r.screen.focus.target), focus);
+        QCOMPARE(r.report.calls.size(), starts ? 1 : 0);
+        if (starts)
+            QCOMPARE(r.report.calls.first(), QStringLiteral("header %1 %2").arg(code, name));
+        QCOMPARE(r.errors.errors.size(), message ? 1 : 0);
+    }
+
+    void okDuringTheQuestionnaireStartsAgain()
+    {
+        Rig r;
+        r.station.OKButtonClick();
+        r.type(QStringLiteral("7"), QStringLiteral("Сидоров"));
+        r.station.BtnEnterClick();
+        r.station.FormKeyDown('4');
+        r.station.FormKeyDown(VkReturn);
+        QCOMPARE(r.state.StepNo, 1);
+
+        r.station.SystemCommand(AboutCommand);
+        r.station.OKButtonClick();
+        QCOMPARE(r.state.StepNo, 0);
+        QCOMPARE(r.report.calls.size(), 2);
+    }
+
+    void keysDriveTheRun()
+    {
+        Rig r;
+        r.station.FormKeyDown(VkReturn); // passes the empty sign-in
+        r.type(QStringLiteral("7"), QStringLiteral("Сидоров"));
+        r.station.FormKeyDown(VkReturn);
+        QCOMPARE(r.screen.ScreenPhase, int(PhaseQuestionnaire));
+
+        r.station.FormKeyDown(VkReturn); // nothing chosen yet
+        QCOMPARE(r.state.StepNo, 0);
+        r.station.FormKeyDown('0' + 6);
+        QVERIFY(r.screen.survey.bbContinue.enabled);
+        r.station.FormKeyDown(VkReturn);
+        for (int n = 1; n <= 36; ++n) {
+            r.station.FormKeyDown('3' | 0x100); // only the low 8 bits count
+            QCOMPARE(r.state.Answers[n], 3);
+            r.station.FormKeyDown(VkReturn);
+        }
+        QCOMPARE(r.state.StepNo, 37);
+        r.station.FormKeyDown(VkReturn); // Enter twice after step 36 finishes at once
+        QCOMPARE(r.screen.ScreenPhase, int(PhaseFinished));
+        r.station.FormKeyDown(VkEscape);
+        QVERIFY(!r.screen.closeRequested);
+    }
+
+    void escapeClosesOnTheSignInScreens()
+    {
+        Rig r;
+        r.station.FormKeyDown(VkEscape);
+        QVERIFY(r.screen.closeRequested);
+    }
+
+    void fieldsHoldOnlyWhatTheReportCanHold_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("Cyrillic") << QStringLiteral("Ёлкина Е.Ё.") << true;
+        QTest::newRow("Latin and digits") << QStringLiteral("Smith-2") << true;
+        QTest::newRow("CJK") << QStringLiteral("李") << false;
+        QTest::newRow("emoji") << QStringLiteral("a😀") << false;
+        QTest::newRow("line break") << QStringLiteral("a\r\nb") << false;
+        QTest::newRow("tab") << QStringLiteral("a\tb") << false;
+    }
+
+    void fieldsHoldOnlyWhatTheReportCanHold()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        Rig r;
+        r.station.setEditUser(QStringLiteral("kept"));
+        r.station.setEditUser(text);
+        QCOMPARE(r.screen.signIn.EditUser, accepted ? text : QStringLiteral("kept"));
+    }
+};
+
+QTEST_GUILESS_MAIN(StationTest)
+#include "StationTest.moc"

@@ -1,0 +1,266 @@
+#include "FakePlatform.h"
+#include "FixedClock.h"
+#include "RecordingRunReport.h"
+#include "Resource.h"
+#include "StepMachine.h"
+
+#include <QTest>
+
+// Drives the step machine with the screen as plain fields.
+class StepMachineTest : public QObject
+{
+    Q_OBJECT
+
+    struct Rig
+    {
+        SurveyState state;
+        ScreenModel screen;
+        RecordingRunReport report;
+        FixedClock clock;
+        FakePlatform platform;
+        StepMachine steps{state, screen, report, clock, platform, platform};
+
+        const SurveyScreen& s() const { return screen.survey; }
+        void choose(int point)
+        {
+            screen.survey.scale.PressButton(point);
+            steps.Choose();
+        }
+        // Answers the current step with `point` and goes on, until step `target` is shown.
+        void answerUntil(int target, int point = 1)
+        {
+            while (state.StepNo < target) {
+                const int highest = screen.survey.scale.shownPoints();
+                choose(std::min(point, highest));
+                steps.Continue();
+            }
+        }
+    };
+
+private slots:
+    void startOpensTheExample()
+    {
+        Rig r;
+        r.state.Answers.fill(9);
+        r.steps.Start(QStringLiteral("A-17"), QStringLiteral("Иванов И.И."));
+
+        QCOMPARE(r.report.calls, QStringList{QStringLiteral("header A-17 Иванов И.И.")});
+        QCOMPARE(r.state.StepNo, 0);
+        QCOMPARE(r.screen.ScreenPhase, int(PhaseQuestionnaire));
+        QCOMPARE(r.s().gbQuestions.caption, QStringLiteral("Пример вопроса:"));
+        QCOMPARE(r.s().mQuestion, text(Resource::Part1Questions.at(0)));
+        QCOMPARE(r.s().sbShotInstr.text, text(StepMachine::StatusUseScale));
+        QCOMPARE(r.s().scale.shownPoints(), 7);
+        QVERIFY(!r.s().bbContinue.enabled);
+        QCOMPARE(r.screen.front, FrontPanel::paTest);
+        QCOMPARE(r.screen.focus.target, FocusTarget::gbAnswer);
+        QCOMPARE(r.platform.calls, QStringList{QStringLiteral("pointer 0 0")});
+        QCOMPARE(r.state.StartTime, r.clock.time);
+        QCOMPARE(r.state.StartTicksMs, r.clock.ticksMs);
+        for (int n = 1; n <= 36; ++n)
+            QCOMPARE(r.state.Answers[n], 0);
+    }
+
+    void continueIsGatedByAChoice()
+    {
+        Rig r;
+        r.steps.Start(QStringLiteral("1"), QStringLiteral("N"));
+        r.choose(6); // the example
+        QVERIFY(r.s().bbContinue.enabled);
+        QCOMPARE(r.s().sbShotInstr.text, text(StepMachine::StatusNextQuestion));
+        QCOMPARE(r.s().scale.point(6).numeral, TextColour::Red);
+        r.steps.Continue();
+
+        for (int n = 1; n <= 36; ++n) {
+            QCOMPARE(r.state.StepNo, n);
+            QVERIFY2(!r.s().bbContinue.enabled, qPrintable(QString::number(n)));
+            QCOMPARE(r.s().scale.PressedPoint(), -1);
+            QCOMPARE(r.s().sbShotInstr.text, text(StepMachine::StatusUseScale));
+            r.choose(1);
+            r.choose(2); // a second choice replaces the first
+            QCOMPARE(r.state.Answers[n], 2);
+            QCOMPARE(r.s().scale.point(1).numeral, TextColour::Black);
+            r.steps.Continue();
+        }
+        QCOMPARE(r.state.StepNo, 37);
+        QVERIFY(r.s().bbContinue.enabled); // personal data: Continue at once
+    }
+
+    void examplesAndPersonalDataStoreNothing()
+    {
+        Rig r;
+        r.steps.Start(QStringLiteral("1"), QStringLiteral("N"));
+        const SurveyState before = r.state;
+        r.choose(5);
+        QCOMPARE(r.state.Answers, before.Answers);
+        QCOMPARE(r.state.StepNo, 0);
+
+        r.steps.Continue();
+        r.answerUntil(27, 4);
+        r.choose(3); // the part-3 example is stored but counts towards no scale
+        QCOMPARE(r.state.Answers[27], 3);
+
+        r.answerUntil(37, 2);
+        const auto answers = r.state.Answers;
+        r.choose(2);
+        QCOMPARE(r.state.Answers, answers);
+        QCOMPARE(r.state.StepNo, 37);
+    }
+
+    void partBoundaries_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("questionsCaption");
+        QTest::addColumn<bool>("questionsVisible");
+        QTest::addColumn<bool>("jobsVisible");
+        QTest::addColumn<QString>("answerCaption");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<QList<int>>("captionsShown");
+        QTest::addColumn<int>("boxLeft");
+        QTest::addColumn<int>("boxWidth");
+        QTest::addColumn<int>("lineWidth");
+
+        const QString part1 = QStringLiteral("Часть 1. Содержание работы");
+        const QString part2 = QStringLiteral(
+            "Часть 2. Насколько Вы удовлетворены следующими аспектами вашей работы?");
+        const QString part4 = QStringLiteral("Часть 4. Ваше отношение к работе");
+        const QString scale = QStringLiteral("Шкала оценок");
+        QTest::newRow("0 example") << 0 << QStringLiteral("Пример вопроса:") << true << false
+                                   << scale << 7 << QList<int>{1, 4, 7} << 8 << 1007 << 853;
+        QTest::newRow("1") << 1 << part1 << true << false << scale << 7 << QList<int>{1, 4, 7}
+                           << 8 << 1007 << 853;
+        QTest::newRow("20") << 20 << part1 << true << false << scale << 7 << QList<int>{1, 4, 7}
+                            << 8 << 1007 << 853;
+        QTest::newRow("21") << 21 << part2 << true << false << scale << 7
+                            << QList<int>{1, 2, 3, 4, 5, 6, 7} << 8 << 1007 << 853;
+        QTest::newRow("27") << 27 << part2 << false << true << QString() << 5
+                            << QList<int>{1, 2, 3, 4, 5} << 150 << 723 << 569;
+        QTest::newRow("33") << 33 << part2 << false << true << QString() << 5
+                            << QList<int>{1, 2, 3, 4, 5} << 150 << 723 << 569;
+        QTest::newRow("34") << 34 << part4 << true << false << QString() << 3
+                            << QList<int>{1, 2, 3} << 292 << 439 << 285;
+        QTest::newRow("37") << 37 << part4 << true << false << QString() << 3
+                            << QList<int>{1, 2, 3} << 292 << 439 << 285;
+    }
+
+    void partBoundaries()
+    {
+        QFETCH(int, step);
+        Rig r;
+        r.steps.Start(QStringLiteral("1"), QStringLiteral("N"));
+        r.answerUntil(step, 7);
+
+        QTEST(r.s().gbQuestions.caption, "questionsCaption");
+        QTEST(r.s().gbQuestions.visible, "questionsVisible");
+        QTEST(r.s().gbA, "jobsVisible");
+        QTEST(r.s().gbB, "jobsVisible");
+        QTEST(r.s().gbAnswer.caption, "answerCaption");
+        QTEST(r.s().scale.shownPoints(), "points");
+        QFETCH(QList<int>, captionsShown);
+        for (int k = 1; k <= 7; ++k)
+            QCOMPARE(r.s().scale.point(k).captionShown, captionsShown.contains(k));
+        QTEST(r.s().scale.boxLeft(), "boxLeft");
+        QTEST(r.s().scale.boxWidth(), "boxWidth");
+        QTEST(r.s().scale.lineWidth(), "lineWidth");
+        QCOMPARE(r.s().pa4.visible, step == 37);
+    }
+
+    void contentFollowsTheStep()
+    {
+        Rig r;
+        r.steps.Start(QStringLiteral("1"), QStringLiteral("N"));
+        r.answerUntil(7);
+        const Anchors& a = Resource::Part1Anchors.at(7);
+        QCOMPARE(r.s().mQuestion, text(Resource::Part1Questions.at(7)));
+        QCOMPARE(r.s().scale.point(1).caption, text(a.low));
+        QCOMPARE(r.s().scale.point(4).caption, text(a.middle));
+        QCOMPARE(r.s().scale.point(7).caption, text(a.high));
+
+        r.answerUntil(22);
+        QCOMPARE(r.s().mQuestion, text(Resource::Part2Questions.at(22)));
+        QCOMPARE(r.s().mInstruction.lines, textLines(Resource::Part2Instruction));
+        QCOMPARE(r.s().scale.point(3).caption, text(Resource::SatisfactionLabels.at(3)));
+
+        r.answerUntil(30);
+        QCOMPARE(r.s().meA, text(Resource::JobPairs.at(30).a));
+        QCOMPARE(r.s().meB, text(Resource::JobPairs.at(30).b));
+        QCOMPARE(r.s().mInstruction.lines, textLines(Resource::Part3Instruction));
+        QCOMPARE(r.s().scale.point(5).caption, text(Resource::PreferenceLabels.at(5)));
+
+        r.answerUntil(35);
+        QCOMPARE(r.s().mQuestion, text(Resource::Part4Questions.at(35)));
+        QCOMPARE(r.s().scale.point(2).caption, text(Resource::Part4Options.at(35).option[1]));
+        QCOMPARE(r.s().mInstruction.lines, textLines(Resource::Part4Instruction));
+
+        r.answerUntil(37);
+        QCOMPARE(r.s().mInstruction.lines, textLines(Resource::PersonalDataInstruction));
+        QCOMPARE(r.s().sbShotInstr.text, text(StepMachine::StatusFinish));
+        QVERIFY(r.s().pa4.inFront);
+    }
+
+    void finishInOrder()
+    {
+        Rig r;
+        r.steps.Start(QStringLiteral("1"), QStringLiteral("N"));
+        r.answerUntil(37);
+        r.platform.calls.clear();
+        r.report.calls.clear();
+        r.steps.Continue();
+
+        QCOMPARE(r.state.StepNo, 38);
+        QCOMPARE(r.screen.ScreenPhase, int(PhaseFinished));
+        QCOMPARE(r.platform.calls,
+                 (QStringList{QStringLiteral("sound ID_FINISH"), QStringLiteral("pointer 0 0")}));
+        QCOMPARE(r.report.calls, (QStringList{QStringLiteral("scores"), QStringLiteral("times"),
+                                              QStringLiteral("body"), QStringLiteral("write")}));
+        QVERIFY(!r.s().gbQuestions.visible);
+        QVERIFY(!r.s().gbAnswer.visible);
+        QVERIFY(!r.s().bbContinue.visible);
+        QVERIFY(!r.s().sbShotInstr.visible);
+        QVERIFY(!r.s().pa4.visible);
+        QVERIFY(!r.s().gbA && !r.s().gbB);
+        const InstructionState& m = r.s().mInstruction;
+        QCOMPARE(m.lines, (QStringList{QString(), QString(), QStringLiteral("Задание выполнено."),
+                                       QString(), QStringLiteral("Спасибо за работу.")}));
+        QCOMPARE(m.pointSize, 24);
+        QVERIFY(m.bold && m.centred);
+        QCOMPARE(m.colour, TextColour::Blue);
+
+        // Nothing more happens after the finish.
+        r.steps.Continue();
+        r.choose(1);
+        QCOMPARE(r.state.StepNo, 38);
+        QCOMPARE(r.report.calls.size(), 4);
+    }
+
+    void secondStartOpensACleanRun()
+    {
+        Rig r;
+        r.steps.Start(QStringLiteral("1"), QStringLiteral("N"));
+        r.answerUntil(37, 3);
+        r.screen.survey.personal.rgSex = 1;
+        r.screen.survey.personal.ed31 = QStringLiteral("да");
+        r.state.ReportLines << QStringLiteral("line of the first run");
+
+        r.steps.Start(QStringLiteral("2"), QStringLiteral("M"));
+        const SurveyScreen fresh;
+        QVERIFY(r.state.ReportLines.isEmpty()); // the recording report appends nothing
+        QCOMPARE(r.s().mInstruction.lines, fresh.mInstruction.lines);
+        QCOMPARE(r.s().mInstruction.pointSize, 0);
+        QVERIFY(r.s().gbQuestions.visible && r.s().gbAnswer.visible);
+        QCOMPARE(r.s().gbAnswer.caption, fresh.gbAnswer.caption);
+        QVERIFY(!r.s().gbA && !r.s().gbB && !r.s().pa4.visible);
+        QCOMPARE(r.s().personal.rgSex, -1);
+        QCOMPARE(r.s().personal.ed31, QStringLiteral("Text"));
+        QCOMPARE(r.s().scale.shownPoints(), 7);
+        QCOMPARE(r.s().scale.boxLeft(), 8);
+        QCOMPARE(r.s().scale.buildCount(), 2);
+        QVERIFY(r.s().bbContinue.visible && !r.s().bbContinue.enabled);
+        QVERIFY(r.s().sbShotInstr.visible);
+        QCOMPARE(r.state.StepNo, 0);
+        QCOMPARE(r.state.Answers[5], 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(StepMachineTest)
+#include "StepMachineTest.moc"
