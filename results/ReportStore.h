@@ -23,7 +23,7 @@ public:
     struct Outcome
     {
         bool savedUnderCode = false;
-        QString savedPath; // empty when nothing could be saved
+        QString savedPath;  // empty when nothing could be saved
         QString backupPath; // the earlier report's new name, if there was one
     };
 

@@ -1,0 +1,115 @@
+#include "RegionalFormats.h"
+
+#include <array>
+#include <charconv>
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F);
+}
+
+// Removes format[start, end) together with the brackets, comma and blanks that belong to it.
+QString removeField(const QString& format, qsizetype start, qsizetype end)
+{
+    const auto skipBlanksLeft = [&](qsizetype i) {
+        while (i > 0 && isBlank(format[i - 1]))
+            --i;
+        return i;
+    };
+    const auto skipBlanksRight = [&](qsizetype i) {
+        while (i < format.size() && isBlank(format[i]))
+            ++i;
+        return i;
+    };
+
+    qsizetype left = skipBlanksLeft(start);
+    qsizetype right = skipBlanksRight(end);
+    if (left > 0 && right < format.size()) {
+        const QChar open = format[left - 1];
+        const QChar close = format[right];
+        if ((open == QLatin1Char('(') && close == QLatin1Char(')')) ||
+            (open == QLatin1Char('[') && close == QLatin1Char(']'))) {
+            start = left - 1;
+            end = right + 1;
+            left = skipBlanksLeft(start);
+            right = skipBlanksRight(end);
+        }
+    }
+    if (right == format.size()) {
+        // Last field: the separator before it goes.
+        if (left > 0 && format[left - 1] == QLatin1Char(','))
+            left = skipBlanksLeft(left - 1);
+        return format.left(left);
+    }
+    // Otherwise the blanks after it go, and the ones before it keep the fields apart.
+    return format.left(start) + format.mid(right);
+}
+
+} // namespace
+
+QString withoutTimeZone(const QString& timeFormat)
+{
+    QString format = timeFormat;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size();) {
+        if (format[i] == QLatin1Char('\'')) {
+            quoted = !quoted;
+            ++i;
+        } else if (!quoted && format[i] == QLatin1Char('t')) {
+            qsizetype end = i;
+            while (end < format.size() && format[end] == QLatin1Char('t'))
+                ++end;
+            format = removeField(format, i, end);
+            i = 0;
+            quoted = false;
+        } else {
+            ++i;
+        }
+    }
+    return format.trimmed();
+}
+
+RegionalFormats RegionalFormats::fromSystem()
+{
+    return fromLocale(QLocale::system());
+}
+
+RegionalFormats RegionalFormats::fromLocale(const QLocale& locale)
+{
+    if (locale.language() == QLocale::C)
+        return RegionalFormats{};
+    RegionalFormats formats;
+    formats.locale = locale;
+    formats.shortDateFormat = locale.dateFormat(QLocale::ShortFormat);
+    formats.longTimeFormat = withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
+    const QString point = locale.decimalPoint();
+    if (!point.isEmpty())
+        formats.decimalSeparator = point.front();
+    return formats;
+}
+
+QString RegionalFormats::formatDate(QDate date) const
+{
+    return locale.toString(date, shortDateFormat);
+}
+
+QString RegionalFormats::formatTime(QTime time) const
+{
+    return locale.toString(time, longTimeFormat);
+}
+
+QString RegionalFormats::formatFixed(double value, int width, int precision) const
+{
+    // std::to_chars rounds as printf does (exact ties to even, 0.125 gives "0.12");
+    // QString::number rounds ties up. It ignores the C library's locale too.
+    std::array<char, 400> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, precision);
+    if (result.ec != std::errc())
+        return QString(width, QLatin1Char('?'));
+    QString digits = QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
+    digits.replace(QLatin1Char('.'), decimalSeparator);
+    return digits.rightJustified(width, QLatin1Char(' '));
+}

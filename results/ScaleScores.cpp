@@ -1,0 +1,14 @@
+#include "ScaleScores.h"
+
+ScaleScoreArray ComputeScaleScores(const AnswerArray& answers)
+{
+    ScaleScoreArray scores{};
+    for (int step = 1; step <= Resource::LastQuestionStep; ++step) {
+        const int scale = Resource::scaleOfStep(step);
+        if (scale >= 0)
+            scores[static_cast<std::size_t>(scale)] += answers[static_cast<std::size_t>(step)];
+    }
+    for (std::size_t k = 0; k < scores.size(); ++k)
+        scores[k] /= static_cast<double>(Resource::ScaleDivisors[k]);
+    return scores;
+}
