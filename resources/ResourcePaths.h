@@ -1,0 +1,22 @@
+#pragma once
+
+// Paths of the pictures and sounds embedded in the program (library `resources`).
+
+namespace ResourcePaths {
+
+extern const char* const StartSound;
+extern const char* const FinishSound;
+// The same sounds as URLs, the form QSoundEffect takes.
+extern const char* const StartSoundUrl;
+extern const char* const FinishSoundUrl;
+
+extern const char* const ProgramIcon;
+
+extern const char* const EnterGlyph;
+extern const char* const EnterGlyphDisabled;
+extern const char* const ExitGlyph;
+extern const char* const ExitGlyphDisabled;
+extern const char* const ContinueGlyph;
+extern const char* const ContinueGlyphDisabled;
+
+} // namespace ResourcePaths

@@ -1,0 +1,31 @@
+#pragma once
+
+// Stand-ins where the desktop offers no such service (offscreen, Wayland, minimal): every
+// request is accepted and nothing happens.
+
+#include "Platform.h"
+
+class NoOpSoundPlayer final : public SoundPlayer
+{
+public:
+    void play(Sound) override {}
+};
+
+class NoOpKeyboardLayouts final : public KeyboardLayouts
+{
+public:
+    void activate(const QString&) override {}
+};
+
+class NoOpTaskbar final : public Taskbar
+{
+public:
+    void hide() override {}
+    void show() override {}
+};
+
+class NoOpPointer final : public Pointer
+{
+public:
+    void MoveMouseTo(std::uint16_t, std::uint16_t) override {}
+};

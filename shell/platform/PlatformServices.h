@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Platform.h"
+#include "WindowMenuSignals.h"
+
+#include <memory>
+
+class QWidget;
+
+// Owns the platform layer of the running desktop and hands it out as a Platform bundle.
+// The kind is chosen by Qt's platform plugin: "xcb" gets X11, "windows" gets Win32, anything
+// else (offscreen, wayland, minimal) gets stand-ins that do nothing and the station's own
+// window menu. Sounds play through Qt Multimedia except on "offscreen".
+class PlatformServices final
+{
+public:
+    // Needs the application object; mainWindow carries the window menu.
+    static std::unique_ptr<PlatformServices> create(QWidget* mainWindow);
+    ~PlatformServices();
+
+    PlatformServices(const PlatformServices&) = delete;
+    PlatformServices& operator=(const PlatformServices&) = delete;
+
+    Platform platform();
+
+    // The same window menu as platform().windowMenu: its commandChosen(int) reports the item
+    // the user chose, for the main window's system-command handling.
+    WindowMenuSignals* windowMenuSignals() { return m_windowMenu.get(); }
+
+private:
+    PlatformServices() = default;
+
+    // Whatever the implementations below share (the X connection); it outlives them.
+    std::shared_ptr<void> m_connection;
+    std::unique_ptr<SoundPlayer> m_sound;
+    std::unique_ptr<KeyboardLayouts> m_layouts;
+    std::unique_ptr<Taskbar> m_taskbar;
+    std::unique_ptr<Pointer> m_pointer;
+    std::unique_ptr<WindowMenuSignals> m_windowMenu;
+};

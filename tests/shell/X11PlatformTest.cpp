@@ -1,0 +1,264 @@
+#include "PlatformServices.h"
+#include "XvfbServer.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QWidget>
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <memory>
+#include <vector>
+
+// The X11 platform layer against a real X server of the test's own (see main below).
+namespace {
+
+QByteArray serverDisplay;
+
+int ignoreErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+} // namespace
+
+class X11PlatformTest : public QObject
+{
+    Q_OBJECT
+
+    Display* m_x = nullptr; // the test's own connection, for making windows and reading back
+    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<PlatformServices> m_services;
+    std::vector<Window> m_windows;
+
+    Platform platform() { return m_services->platform(); }
+
+    Window makeWindow(Window parent, const char* type, bool mapped)
+    {
+        const Window window = XCreateSimpleWindow(m_x, parent, 0, 0, 200, 30, 0, 0, 0);
+        if (type) {
+            const Atom property = XInternAtom(m_x, "_NET_WM_WINDOW_TYPE", False);
+            const Atom value = XInternAtom(m_x, type, False);
+            XChangeProperty(m_x, window, property, XA_ATOM, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(&value), 1);
+        }
+        if (mapped)
+            XMapWindow(m_x, window);
+        m_windows.push_back(window);
+        return window;
+    }
+
+    // Makes a window of this kind and returns the one whose state the case follows.
+    Window makeKind(const QString& kind)
+    {
+        const Window root = DefaultRootWindow(m_x);
+        if (kind == QLatin1String("dock"))
+            return makeWindow(root, "_NET_WM_WINDOW_TYPE_DOCK", true);
+        if (kind == QLatin1String("unmapped-dock"))
+            return makeWindow(root, "_NET_WM_WINDOW_TYPE_DOCK", false);
+        if (kind == QLatin1String("normal"))
+            return makeWindow(root, "_NET_WM_WINDOW_TYPE_NORMAL", true);
+        // A dock inside a frame, as a reparenting window manager leaves it.
+        const Window frame = makeWindow(root, nullptr, true);
+        return makeWindow(frame, "_NET_WM_WINDOW_TYPE_DOCK", true);
+    }
+
+    QString stateOf(Window window)
+    {
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(m_x, window, &attributes))
+            return QStringLiteral("gone");
+        return attributes.map_state == IsUnmapped ? QStringLiteral("unmapped")
+                                                  : QStringLiteral("mapped");
+    }
+
+    int lockedGroup()
+    {
+        XkbStateRec state{};
+        XkbGetState(m_x, XkbUseCoreKbd, &state);
+        return state.locked_group;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (serverDisplay.isEmpty())
+            QSKIP("Xvfb could not be started");
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        m_x = XOpenDisplay(serverDisplay.constData());
+        QVERIFY(m_x);
+        // A window that a case destroyed must read as gone, not end the test.
+        XSetErrorHandler(ignoreErrors);
+        m_window = std::make_unique<QWidget>();
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_x)
+            XCloseDisplay(m_x);
+    }
+
+    void init() { m_services = PlatformServices::create(m_window.get()); }
+
+    void cleanup()
+    {
+        m_services.reset();
+        for (auto it = m_windows.rbegin(); it != m_windows.rend(); ++it)
+            XDestroyWindow(m_x, *it);
+        m_windows.clear();
+        XSync(m_x, False);
+    }
+
+    void taskbar_data()
+    {
+        QTest::addColumn<QStringList>("windows");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QStringList>("states");
+
+        QTest::newRow("dock hidden, other window left")
+            << QStringList{"dock", "normal"} << QStringList{"hide"}
+            << QStringList{"unmapped", "mapped"};
+        QTest::newRow("dock shown again")
+            << QStringList{"dock", "normal"} << QStringList{"hide", "show"}
+            << QStringList{"mapped", "mapped"};
+        QTest::newRow("every dock") << QStringList{"dock", "dock"} << QStringList{"hide"}
+                                    << QStringList{"unmapped", "unmapped"};
+        QTest::newRow("framed dock hidden")
+            << QStringList{"framed-dock"} << QStringList{"hide"} << QStringList{"unmapped"};
+        QTest::newRow("framed dock shown again")
+            << QStringList{"framed-dock"} << QStringList{"hide", "show"} << QStringList{"mapped"};
+        QTest::newRow("dock hidden by others stays hidden")
+            << QStringList{"unmapped-dock", "dock"} << QStringList{"hide", "show"}
+            << QStringList{"unmapped", "mapped"};
+        QTest::newRow("no dock") << QStringList{"normal"} << QStringList{"hide"}
+                                 << QStringList{"mapped"};
+        QTest::newRow("no window at all")
+            << QStringList{} << QStringList{"hide", "show"} << QStringList{};
+        QTest::newRow("show without hide")
+            << QStringList{"unmapped-dock"} << QStringList{"show"} << QStringList{"unmapped"};
+        QTest::newRow("show twice")
+            << QStringList{"dock"} << QStringList{"hide", "show", "show"} << QStringList{"mapped"};
+        QTest::newRow("hide twice")
+            << QStringList{"dock"} << QStringList{"hide", "hide", "show"} << QStringList{"mapped"};
+        QTest::newRow("dock gone before show")
+            << QStringList{"dock", "dock"} << QStringList{"hide", "destroy", "show"}
+            << QStringList{"gone", "mapped"};
+    }
+
+    void taskbar()
+    {
+        QFETCH(QStringList, windows);
+        QFETCH(QStringList, calls);
+        QFETCH(QStringList, states);
+
+        std::vector<Window> followed;
+        for (const QString& kind : windows)
+            followed.push_back(makeKind(kind));
+        XSync(m_x, False);
+
+        for (const QString& call : calls) {
+            if (call == QLatin1String("hide"))
+                platform().taskbar.hide();
+            else if (call == QLatin1String("show"))
+                platform().taskbar.show();
+            else
+                XDestroyWindow(m_x, followed.front());
+            XSync(m_x, False);
+        }
+
+        QStringList actual;
+        for (const Window window : followed)
+            actual << stateOf(window);
+        QCOMPARE(actual, states);
+    }
+
+    void layouts_data()
+    {
+        QTest::addColumn<QString>("keymap");
+        QTest::addColumn<int>("startGroup");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("group");
+
+        QTest::newRow("Russian second") << "us,ru" << 0 << LayoutRussian << 1;
+        QTest::newRow("English first") << "us,ru" << 1 << LayoutEnglish << 0;
+        QTest::newRow("English second") << "ru,us" << 0 << LayoutEnglish << 1;
+        QTest::newRow("Russian third") << "us,de,ru" << 0 << LayoutRussian << 2;
+        QTest::newRow("Russian missing") << "us" << 0 << LayoutRussian << 0;
+        QTest::newRow("English missing") << "de,ru" << 1 << LayoutEnglish << 1;
+        QTest::newRow("unknown identifier") << "us,ru" << 1 << "00000407" << 1;
+    }
+
+    void layouts()
+    {
+        QFETCH(QString, keymap);
+        QFETCH(int, startGroup);
+        QFETCH(QString, layout);
+        QFETCH(int, group);
+
+        if (QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty())
+            QSKIP("setxkbmap is not installed");
+        QCOMPARE(QProcess::execute(QStringLiteral("setxkbmap"),
+                                   {QStringLiteral("-display"), QString::fromLatin1(serverDisplay),
+                                    QStringLiteral("-layout"), keymap}),
+                 0);
+        XkbLockGroup(m_x, XkbUseCoreKbd, static_cast<unsigned int>(startGroup));
+        XSync(m_x, False);
+        QCOMPARE(lockedGroup(), startGroup);
+
+        platform().layouts.activate(layout);
+        QCOMPARE(lockedGroup(), group);
+    }
+
+    void pointer_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+
+        QTest::newRow("top-left corner") << 0 << 0;
+        QTest::newRow("inside") << 17 << 33;
+    }
+
+    void pointer()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+
+        const Window root = DefaultRootWindow(m_x);
+        XWarpPointer(m_x, None, root, 0, 0, 0, 0, 640, 400);
+        XSync(m_x, False);
+
+        platform().pointer.MoveMouseTo(static_cast<std::uint16_t>(x),
+                                       static_cast<std::uint16_t>(y));
+
+        Window rootReturn = None;
+        Window child = None;
+        int rootX = -1;
+        int rootY = -1;
+        int windowX = 0;
+        int windowY = 0;
+        unsigned int mask = 0;
+        QVERIFY(XQueryPointer(m_x, root, &rootReturn, &child, &rootX, &rootY, &windowX, &windowY,
+                              &mask));
+        QCOMPARE(QPoint(rootX, rootY), QPoint(x, y));
+    }
+};
+
+// The X server has to run before the application object connects to it.
+int main(int argc, char** argv)
+{
+    XvfbServer server;
+    if (server.start()) {
+        serverDisplay = server.displayName();
+        qputenv("DISPLAY", serverDisplay);
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    X11PlatformTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "X11PlatformTest.moc"
