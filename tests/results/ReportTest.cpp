@@ -2,6 +2,7 @@
 
 #include "FixedClock.h"
 #include "RecordingErrorBox.h"
+#include "SampleRespondent.h"
 #include "ReportStore.h"
 #include "ScreenModel.h"
 #include "SurveyState.h"
@@ -80,19 +81,9 @@ void ReportTest::wholeReport_data()
     QTest::addColumn<int>("elapsedMs");
     QTest::addColumn<QString>("fixture");
 
-    PersonalData every;
-    every.rgSex = 1;
-    every.rgAge = 2;
-    every.rgEducation = 5;
-    every.rgStanding = 0;
-    every.rgStandingPr = 4;
-    every.ed31 = QStringLiteral("Да");
-    every.ed32 = QStringLiteral("Нет");
-    every.ed33 = QStringLiteral("Инженер №2");
     QTest::newRow("every choice made")
-        << QList<int>{1, 2, 3, 4, 5, 7, 7, 6, 6, 6, 2, 2, 2, 2, 3, 4, 4, 4,
-                      4, 4, 1, 2, 3, 4, 5, 6, 3, 1, 1, 1, 1, 1, 2, 3, 2, 2}
-        << every << 754321 << "report-all-choices.txt";
+        << SampleRespondent::answers() << SampleRespondent::everyChoice()
+        << SampleRespondent::elapsedMs << "report-all-choices.txt";
 
     // The panel as the program starts: no choice, the fields still hold "Text".
     QList<int> ones(Resource::LastQuestionStep, 1);

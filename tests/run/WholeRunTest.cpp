@@ -3,6 +3,7 @@
 #include "RecordingErrorBox.h"
 #include "Report.h"
 #include "ReportStore.h"
+#include "SampleRespondent.h"
 #include "Station.h"
 
 #include <QFile>
@@ -53,8 +54,7 @@ class WholeRunTest : public QObject
 private slots:
     void runWritesTheReport()
     {
-        const QList<int> answers{1, 2, 3, 4, 5, 7, 7, 6, 6, 6, 2, 2, 2, 2, 3, 4, 4, 4,
-                                 4, 4, 1, 2, 3, 4, 5, 6, 3, 1, 1, 1, 1, 1, 2, 3, 2, 2};
+        const QList<int> answers = SampleRespondent::answers();
         Rig r;
         r.station.FormCreate();
         r.station.SystemCommand(AboutCommand);
@@ -73,16 +73,8 @@ private slots:
                 r.station.FormKeyDown(static_cast<std::uint16_t>('0' + answers.at(n - 1)));
             r.station.bbContinueClick();
         }
-        PersonalData& p = r.screen.survey.personal;
-        p.rgSex = 1;
-        p.rgAge = 2;
-        p.rgEducation = 5;
-        p.rgStanding = 0;
-        p.rgStandingPr = 4;
-        p.ed31 = QStringLiteral("Да");
-        p.ed32 = QStringLiteral("Нет");
-        p.ed33 = QStringLiteral("Инженер №2");
-        r.clock.advance(754321);
+        r.screen.survey.personal = SampleRespondent::everyChoice();
+        r.clock.advance(SampleRespondent::elapsedMs);
         r.station.bbContinueClick();
 
         QCOMPARE(r.screen.ScreenPhase, int(PhaseFinished));
