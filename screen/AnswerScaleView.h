@@ -1,0 +1,51 @@
+#pragma once
+
+#include "AnswerScale.h"
+
+#include <QObject>
+#include <array>
+
+class QButtonGroup;
+class QFrame;
+class QGroupBox;
+class QPushButton;
+class TextBox;
+
+// The answer scale inside gbAnswer: the line Shape2 from the start, and the seven points
+// (caption box, button, tick each) created the first time the scale model is built. A later
+// run shows the same 21 controls again. A button's click is passed on as `pointClicked`.
+class AnswerScaleView final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AnswerScaleView(QGroupBox* gbAnswer);
+
+    void render(const AnswerScale& scale);
+
+    // Point k = 1..7; nullptr until the scale is built.
+    QPushButton* ScaleButtons(int k) const { return m_buttons.at(index(k)); }
+    QFrame* ScaleTicks(int k) const { return m_ticks.at(index(k)); }
+    TextBox* ScaleCaptions(int k) const { return m_captions.at(index(k)); }
+    QFrame* Shape2() const { return m_line; }
+
+    // Fixed geometry of point k's controls, relative to gbAnswer.
+    static QRect buttonGeometry(int k);
+    static QRect tickGeometry(int k);
+    static QRect captionGeometry(int k);
+
+signals:
+    void pointClicked(int point);
+
+private:
+    static std::size_t index(int k) { return static_cast<std::size_t>(k - 1); }
+    void build();
+    void renderPoint(int k, const ScalePoint& point);
+
+    QGroupBox* m_box;
+    QFrame* m_line;
+    QButtonGroup* m_group = nullptr;
+    std::array<QPushButton*, AnswerScale::MaxPoints> m_buttons{};
+    std::array<QFrame*, AnswerScale::MaxPoints> m_ticks{};
+    std::array<TextBox*, AnswerScale::MaxPoints> m_captions{};
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFont>
+
+// The window's font families as the form names them. Where a family is missing (Linux), it is
+// replaced by an installed one with Cyrillic glyphs of the same metrics where one exists.
+namespace FontSetup {
+
+inline constexpr const char* Arial = "Arial";
+inline constexpr const char* TimesNewRoman = "Times New Roman";
+inline constexpr const char* CourierNew = "Courier New";
+inline constexpr const char* MsSansSerif = "MS Sans Serif";
+inline constexpr const char* System = "System";
+
+// Registers the replacements once; later calls do nothing. Call before the first window.
+void installFontSubstitutes();
+
+QFont pixelFont(const char* family, int pixelSize, bool bold = false);
+QFont pointFont(const char* family, int pointSize, bool bold = false);
+
+} // namespace FontSetup

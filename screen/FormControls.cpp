@@ -1,0 +1,81 @@
+#include "FormControls.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPixmap>
+
+namespace FormControls {
+
+QGroupBox* groupBox(QWidget* parent, const char* name, const QString& title, const QRect& geometry,
+                    const QFont& font, const QColor& colour)
+{
+    auto* box = place<QGroupBox>(parent, name, geometry);
+    box->setTitle(title);
+    box->setFont(font);
+    setTextColour(box, colour);
+    return box;
+}
+
+void setTextColour(QWidget* control, const QColor& colour)
+{
+    QPalette palette = control->palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, colour);
+    control->setPalette(palette);
+}
+
+QIcon glyph(const QString& normal, const QString& disabled)
+{
+    QIcon icon;
+    icon.addPixmap(QPixmap(normal), QIcon::Normal);
+    icon.addPixmap(QPixmap(disabled), QIcon::Disabled);
+    return icon;
+}
+
+void setShown(QWidget* control, bool shown)
+{
+    if (control->isHidden() == shown)
+        control->setVisible(shown);
+}
+
+void setEnabledState(QWidget* control, bool enabled)
+{
+    if (control->isEnabledTo(control->parentWidget()) != enabled)
+        control->setEnabled(enabled);
+}
+
+void setTitle(QGroupBox* box, const QString& title)
+{
+    if (box->title() != title)
+        box->setTitle(title);
+}
+
+void setLineText(QLineEdit* field, const QString& text)
+{
+    if (field->text() != text)
+        field->setText(text);
+}
+
+void setGeometryIfChanged(QWidget* control, const QRect& geometry)
+{
+    if (control->geometry() != geometry)
+        control->setGeometry(geometry);
+}
+
+void checkOnly(QButtonGroup* group, int id)
+{
+    if (group->checkedId() == id)
+        return;
+    const bool exclusive = group->exclusive();
+    group->setExclusive(false);
+    for (QAbstractButton* button : group->buttons())
+        button->setChecked(group->id(button) == id);
+    group->setExclusive(exclusive);
+}
+
+} // namespace FormControls

@@ -1,0 +1,47 @@
+#pragma once
+
+// Small helpers shared by the panels: creating a control at its fixed place, and changing a
+// control only where the screen model differs from it, so that a render never disturbs typing.
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class QButtonGroup;
+class QGroupBox;
+class QIcon;
+class QLineEdit;
+
+namespace FormControls {
+
+inline const QColor Maroon{0x80, 0x00, 0x00}; // clMaroon
+
+template <class Control> Control* place(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* control = new Control(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+QGroupBox* groupBox(QWidget* parent, const char* name, const QString& title, const QRect& geometry,
+                    const QFont& font, const QColor& colour);
+
+// The colour of the control's own text (labels, captions, buttons and fields alike).
+void setTextColour(QWidget* control, const QColor& colour);
+
+// A button picture with its normal and its disabled image.
+QIcon glyph(const QString& normal, const QString& disabled);
+
+void setShown(QWidget* control, bool shown);
+void setEnabledState(QWidget* control, bool enabled);
+void setTitle(QGroupBox* box, const QString& title);
+void setLineText(QLineEdit* field, const QString& text);
+void setGeometryIfChanged(QWidget* control, const QRect& geometry);
+
+// Checks the button of `id` and no other; -1 checks none. The group is not exclusive while the
+// buttons change, because an exclusive group refuses to release its checked button.
+void checkOnly(QButtonGroup* group, int id);
+
+} // namespace FormControls

@@ -1,0 +1,174 @@
+#include "PersonalDataPanel.h"
+
+#include "FieldTextValidator.h"
+#include "FontSetup.h"
+#include "FormControls.h"
+#include "FormTexts.h"
+#include "TextTable.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <span>
+
+using namespace FormControls;
+
+namespace {
+
+struct RadioGroupLayout
+{
+    const char* name;
+    const char* caption;
+    QRect geometry;
+    std::span<const char* const> items;
+    int PersonalData::*choice;
+};
+
+const std::array<RadioGroupLayout, 5> RadioGroups{{
+    {"rgSex", "1. Пол", {8, 3, 121, 70}, FormTexts::SexItems, &PersonalData::rgSex},
+    {"rgAge", "2. Возраст", {8, 80, 121, 112}, FormTexts::AgeItems, &PersonalData::rgAge},
+    {"rgEducation",
+     "3. Образование",
+     {136, 3, 209, 190},
+     FormTexts::EducationItems,
+     &PersonalData::rgEducation},
+    {"rgStanding",
+     "4. Стаж работы на данном предприятии",
+     {352, 3, 337, 190},
+     FormTexts::StandingItems,
+     &PersonalData::rgStanding},
+    {"rgStandingPr",
+     "5. Время работы в данной должности",
+     {696, 3, 305, 190},
+     FormTexts::StandingItems,
+     &PersonalData::rgStandingPr},
+}};
+
+struct LabelLayout
+{
+    const char* name;
+    const char* text;
+    QRect geometry;
+    Qt::Alignment alignment;
+};
+
+const std::array<LabelLayout, 3> Labels{{
+    {"lbBusinessEducation",
+     "Наличие образования в области бизнеса",
+     {8, 200, 314, 20},
+     Qt::AlignLeft | Qt::AlignTop},
+    {"lbAcademicDegree",
+     "Наличие ученой степени",
+     {128, 240, 189, 20},
+     Qt::AlignRight | Qt::AlignTop},
+    {"lbPosition",
+     "Название занимаемой должности",
+     {57, 280, 260, 20},
+     Qt::AlignRight | Qt::AlignTop},
+}};
+
+struct FieldLayout
+{
+    const char* name;
+    QRect geometry;
+    QString PersonalData::*text;
+};
+
+const std::array<FieldLayout, 3> Fields{{
+    {"ed31", {328, 200, 673, 28}, &PersonalData::ed31},
+    {"ed32", {328, 240, 673, 28}, &PersonalData::ed32},
+    {"ed33", {328, 280, 673, 28}, &PersonalData::ed33},
+}};
+
+// The items fill the group below its caption in equal rows, as a radio group arranges them.
+QRect itemGeometry(const QGroupBox* group, int item, int count)
+{
+    const QRect inside = group->contentsRect();
+    const int rowHeight = inside.height() / count;
+    const int top = inside.top() + (inside.height() % count) / 2;
+    return QRect(8, top + item * rowHeight, group->width() - 10, rowHeight);
+}
+
+} // namespace
+
+PersonalDataPanel::PersonalDataPanel(QWidget* parent, PersonalData& data)
+    : QFrame(parent), m_data(data)
+{
+    setObjectName(QStringLiteral("pa4"));
+    setGeometry(8, 368, 1012, 313);
+    // Lowered outside, raised inside.
+    setFrameStyle(QFrame::Box | QFrame::Sunken);
+    setAutoFillBackground(true);
+    const QFont font = FontSetup::pixelFont(FontSetup::MsSansSerif, 16);
+    setFont(font);
+
+    std::array<QList<QWidget*>, 5> groupButtons;
+    for (std::size_t g = 0; g < RadioGroups.size(); ++g) {
+        const RadioGroupLayout& layout = RadioGroups[g];
+        QGroupBox* box =
+            groupBox(this, layout.name, text(layout.caption), layout.geometry, font, Maroon);
+        auto* buttons = new QButtonGroup(box);
+        const int count = static_cast<int>(layout.items.size());
+        for (int i = 0; i < count; ++i) {
+            auto* item = new QRadioButton(text(layout.items[static_cast<std::size_t>(i)]), box);
+            item->setObjectName(QStringLiteral("%1Item%2").arg(QLatin1String(layout.name)).arg(i));
+            item->setGeometry(itemGeometry(box, i, count));
+            buttons->addButton(item, i);
+            groupButtons[g] << item;
+        }
+        m_groups[g] = Group{layout.choice, buttons};
+        connect(buttons, &QButtonGroup::idClicked, this, [this, choice = layout.choice](int id) {
+            m_data.*choice = id;
+            emit edited();
+        });
+    }
+
+    for (const LabelLayout& layout : Labels) {
+        auto* label = place<QLabel>(this, layout.name, layout.geometry);
+        label->setText(text(layout.text));
+        label->setAlignment(layout.alignment);
+    }
+
+    for (std::size_t f = 0; f < Fields.size(); ++f) {
+        const FieldLayout& layout = Fields[f];
+        auto* edit = place<QLineEdit>(this, layout.name, layout.geometry);
+        setTextColour(edit, Maroon);
+        // The report file holds only what its code page can.
+        edit->setValidator(new FieldTextValidator(edit));
+        m_fields[f] = Field{layout.text, edit};
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, field = layout.text](const QString& typed) {
+                    m_data.*field = typed;
+                    emit edited();
+                });
+    }
+
+    // Tab order: sex, age, education, the three fields, then the two standings.
+    QList<QWidget*> order = groupButtons[0] + groupButtons[1] + groupButtons[2];
+    for (const Field& field : m_fields)
+        order << field.edit;
+    order += groupButtons[3] + groupButtons[4];
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+
+    render();
+}
+
+QButtonGroup* PersonalDataPanel::radioGroup(int PersonalData::*choice) const
+{
+    for (const Group& group : m_groups) {
+        if (group.choice == choice)
+            return group.buttons;
+    }
+    return nullptr;
+}
+
+void PersonalDataPanel::render()
+{
+    for (const Group& group : m_groups)
+        checkOnly(group.buttons, m_data.*group.choice);
+    for (const Field& field : m_fields)
+        setLineText(field.edit, m_data.*field.text);
+}

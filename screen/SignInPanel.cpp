@@ -1,0 +1,84 @@
+#include "SignInPanel.h"
+
+#include "FieldTextValidator.h"
+#include "FontSetup.h"
+#include "FormControls.h"
+#include "ResourcePaths.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace FormControls;
+
+namespace {
+
+QLineEdit* field(QGroupBox* box, const char* name, const QFont& font)
+{
+    auto* edit = place<QLineEdit>(box, name, QRect(16, 28, 305, 28));
+    edit->setFont(font);
+    setTextColour(edit, Qt::black);
+    edit->setValidator(new FieldTextValidator(edit));
+    return edit;
+}
+
+QPushButton* pictureButton(QWidget* parent, const char* name, const QString& caption,
+                           const QRect& geometry, const QFont& font, const char* picture,
+                           const char* disabledPicture)
+{
+    auto* button = place<QPushButton>(parent, name, geometry);
+    button->setText(caption);
+    button->setFont(font);
+    button->setIcon(glyph(QString::fromLatin1(picture), QString::fromLatin1(disabledPicture)));
+    button->setIconSize(QSize(18, 18));
+    return button;
+}
+
+} // namespace
+
+SignInPanel::SignInPanel(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PaPassword"));
+    setAutoFillBackground(true);
+    const QFont font = FontSetup::pixelFont(FontSetup::MsSansSerif, 16);
+    const SignInScreen initial;
+
+    m_userBox =
+        groupBox(this, "GroupBoxUser", initial.userCaption, QRect(303, 208, 338, 73), font, Maroon);
+    m_user = field(m_userBox, "EditUser", font);
+    m_passwordBox = groupBox(this, "GroupBoxPasswrd", initial.passwordCaption,
+                             QRect(303, 296, 338, 73), font, Maroon);
+    m_password = field(m_passwordBox, "EditPassword", font);
+    // The masking character of the sign-in is "*", whatever the style's own is.
+    m_password->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+
+    m_enter =
+        pictureButton(this, "BtnEnter", QStringLiteral("Enter - Ввод"), QRect(272, 408, 145, 33),
+                      font, ResourcePaths::EnterGlyph, ResourcePaths::EnterGlyphDisabled);
+    m_exit = pictureButton(this, "BtnExit", QStringLiteral("Esc - Выход"), QRect(528, 408, 145, 33),
+                           font, ResourcePaths::ExitGlyph, ResourcePaths::ExitGlyphDisabled);
+
+    QWidget::setTabOrder(m_user, m_password);
+    QWidget::setTabOrder(m_password, m_enter);
+    QWidget::setTabOrder(m_enter, m_exit);
+
+    connect(m_user, &QLineEdit::textEdited, this, &SignInPanel::userEdited);
+    connect(m_password, &QLineEdit::textEdited, this, &SignInPanel::passwordEdited);
+    connect(m_enter, &QPushButton::clicked, this, &SignInPanel::enterClicked);
+    connect(m_exit, &QPushButton::clicked, this, &SignInPanel::exitClicked);
+}
+
+void SignInPanel::render(const SignInScreen& screen)
+{
+    for (QWidget* control : {static_cast<QWidget*>(m_userBox), static_cast<QWidget*>(m_passwordBox),
+                             static_cast<QWidget*>(m_enter), static_cast<QWidget*>(m_exit)})
+        setShown(control, screen.controlsShown);
+    setTitle(m_userBox, screen.userCaption);
+    setTitle(m_passwordBox, screen.passwordCaption);
+    setLineText(m_user, screen.EditUser);
+    setLineText(m_password, screen.EditPassword);
+    const QLineEdit::EchoMode echo =
+        screen.passwordMasked ? QLineEdit::Password : QLineEdit::Normal;
+    if (m_password->echoMode() != echo)
+        m_password->setEchoMode(echo);
+}

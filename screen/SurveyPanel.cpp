@@ -1,0 +1,150 @@
+#include "SurveyPanel.h"
+
+#include "AnswerScaleView.h"
+#include "FontSetup.h"
+#include "FormControls.h"
+#include "PersonalDataPanel.h"
+#include "ResourcePaths.h"
+#include "TextBox.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+
+using namespace FormControls;
+
+namespace {
+
+constexpr int StatusBarHeight = 22;
+
+QColor colourOf(TextColour colour)
+{
+    switch (colour) {
+    case TextColour::Red:
+        return Qt::red;
+    case TextColour::Blue:
+        return Qt::blue;
+    case TextColour::Black:
+        break;
+    }
+    return Qt::black;
+}
+
+// The question and job texts: word-wrapped; Enter and Tab stay with the window.
+TextBox* questionText(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* box = new TextBox(parent, QString::fromLatin1(name), geometry,
+                            FontSetup::pixelFont(FontSetup::CourierNew, 21), TextBox::Wrap::Words);
+    box->setKeepsTab(true);
+    return box;
+}
+
+} // namespace
+
+SurveyPanel::SurveyPanel(QWidget* parent, PersonalData& personal) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("paTest"));
+    setAutoFillBackground(true);
+    const QFont boxFont = FontSetup::pixelFont(FontSetup::Arial, 19);
+
+    // The question comes first in the tab order: with nothing focused on purpose the keyboard
+    // rests there, behind the sign-in panel.
+    m_questionBox =
+        groupBox(this, "gbQuestions", QString(), QRect(128, 368, 769, 116), boxFont, Maroon);
+    m_question = questionText(m_questionBox, "mQuestion", QRect(16, 24, 744, 81));
+
+    m_instructionBox = groupBox(this, "gbInstr", QStringLiteral(" Инструкция к анкете "),
+                                QRect(8, 8, 1008, 353), boxFont, Maroon);
+    // The instruction's lines are broken by hand for this width: 88 characters fit only with
+    // whole-pixel advances (11 px a character), as the font has on Windows.
+    m_instructionFont = FontSetup::pixelFont(FontSetup::CourierNew, 19);
+    m_instructionFont.setHintingPreference(QFont::PreferFullHinting);
+    m_instruction = new TextBox(m_instructionBox, QStringLiteral("mInstruction"),
+                                QRect(8, 24, 990, 321), m_instructionFont, TextBox::Wrap::None);
+    m_instruction->setKeepsTab(true);
+
+    m_jobABox = groupBox(this, "gbA", QStringLiteral("Работа А."), QRect(150, 366, 315, 131),
+                         boxFont, Maroon);
+    m_jobA = questionText(m_jobABox, "meA", QRect(8, 24, 297, 98));
+    m_jobBBox = groupBox(this, "gbB", QStringLiteral("Работа Б."), QRect(560, 366, 313, 131),
+                         boxFont, Maroon);
+    m_jobB = questionText(m_jobBBox, "meB", QRect(8, 24, 297, 98));
+
+    m_answerBox = groupBox(this, "gbAnswer", QString(), QRect(8, 496, 1007, 185), boxFont, Maroon);
+    // A focus request on the answer box keeps the focus on the box itself.
+    m_answerBox->setFocusPolicy(Qt::ClickFocus);
+    m_scale = new AnswerScaleView(m_answerBox);
+
+    m_personal = new PersonalDataPanel(this, personal);
+
+    m_continue = place<QPushButton>(this, "bbContinue", QRect(792, 688, 222, 30));
+    m_continue->setText(QStringLiteral("Enter - Продолжение..."));
+    m_continue->setFont(FontSetup::pixelFont(FontSetup::MsSansSerif, 16, true));
+    m_continue->setIcon(glyph(QString::fromLatin1(ResourcePaths::ContinueGlyph),
+                              QString::fromLatin1(ResourcePaths::ContinueGlyphDisabled)));
+    m_continue->setIconSize(QSize(18, 18));
+
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("sbShotInstr"));
+    m_statusBar->setSizeGripEnabled(false);
+    m_statusBar->setFixedHeight(StatusBarHeight);
+    m_status = new QLabel(m_statusBar);
+    m_status->setObjectName(QStringLiteral("sbShotInstrPanel"));
+    m_status->setAlignment(Qt::AlignCenter);
+    m_status->setFont(FontSetup::pixelFont(FontSetup::TimesNewRoman, 17));
+    m_statusBar->addWidget(m_status, 1);
+
+    connect(m_continue, &QPushButton::clicked, this, &SurveyPanel::continueClicked);
+    connect(m_scale, &AnswerScaleView::pointClicked, this, &SurveyPanel::pointClicked);
+    connect(m_personal, &PersonalDataPanel::edited, this, &SurveyPanel::personalDataEdited);
+
+    resize(1024, 749);
+}
+
+void SurveyPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_statusBar->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
+}
+
+void SurveyPanel::render(const SurveyScreen& screen)
+{
+    setTitle(m_questionBox, screen.gbQuestions.caption);
+    setShown(m_questionBox, screen.gbQuestions.visible);
+    m_question->showText(screen.mQuestion);
+    renderInstruction(screen.mInstruction);
+
+    setShown(m_jobABox, screen.gbA);
+    setShown(m_jobBBox, screen.gbB);
+    m_jobA->showText(screen.meA);
+    m_jobB->showText(screen.meB);
+
+    setTitle(m_answerBox, screen.gbAnswer.caption);
+    setShown(m_answerBox, screen.gbAnswer.visible);
+    m_scale->render(screen.scale);
+
+    setShown(m_continue, screen.bbContinue.visible);
+    setEnabledState(m_continue, screen.bbContinue.enabled);
+
+    setShown(m_statusBar, screen.sbShotInstr.visible);
+    if (m_status->text() != screen.sbShotInstr.text)
+        m_status->setText(screen.sbShotInstr.text);
+
+    setShown(m_personal, screen.pa4.visible);
+    if (screen.pa4.inFront)
+        m_personal->raise();
+    m_personal->render();
+}
+
+void SurveyPanel::renderInstruction(const InstructionState& instruction)
+{
+    QFont font = m_instructionFont;
+    if (instruction.pointSize > 0)
+        font.setPointSize(instruction.pointSize);
+    font.setBold(instruction.bold);
+    const Qt::Alignment alignment = instruction.centred ? Qt::AlignHCenter : Qt::AlignLeft;
+    // The style first, so that new lines are laid out once, in their final font.
+    m_instruction->showStyle(TextBox::Style{font, colourOf(instruction.colour), alignment});
+    m_instruction->showLines(instruction.lines);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ScreenModel.h"
+
+#include <QWidget>
+
+class AnswerScaleView;
+class PersonalDataPanel;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QStatusBar;
+class TextBox;
+
+// paTest: every element of the survey screen. Continue's click is passed on as
+// `continueClicked`, a scale button's as `pointClicked`, an edit of the personal data as
+// `personalDataEdited`.
+class SurveyPanel final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    SurveyPanel(QWidget* parent, PersonalData& personal);
+
+    void render(const SurveyScreen& screen);
+
+    TextBox* mQuestion() const { return m_question; }
+    QGroupBox* gbAnswer() const { return m_answerBox; }
+    AnswerScaleView& scale() const { return *m_scale; }
+    PersonalDataPanel* pa4() const { return m_personal; }
+
+signals:
+    void continueClicked();
+    void pointClicked(int point);
+    void personalDataEdited();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void renderInstruction(const InstructionState& instruction);
+
+    QGroupBox* m_instructionBox;
+    TextBox* m_instruction;
+    QGroupBox* m_questionBox;
+    TextBox* m_question;
+    QGroupBox* m_jobABox;
+    TextBox* m_jobA;
+    QGroupBox* m_jobBBox;
+    TextBox* m_jobB;
+    QGroupBox* m_answerBox;
+    AnswerScaleView* m_scale;
+    PersonalDataPanel* m_personal;
+    QPushButton* m_continue;
+    QStatusBar* m_statusBar;
+    QLabel* m_status;
+    QFont m_instructionFont;
+};

@@ -1,0 +1,79 @@
+#include "TextBox.h"
+
+#include "FormControls.h"
+
+#include <QKeyEvent>
+#include <QResizeEvent>
+#include <QTextOption>
+
+TextBox::TextBox(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font,
+                 Wrap wrap)
+    : QTextEdit(parent), m_wrap(wrap)
+{
+    setObjectName(name);
+    setGeometry(geometry);
+    setReadOnly(true);
+    setAcceptRichText(false);
+    if (wrap == Wrap::None) {
+        // Lines are as long as they were given, but still centred in the box's width.
+        setLineWrapMode(FixedPixelWidth);
+        setWordWrapMode(QTextOption::NoWrap);
+    } else {
+        setLineWrapMode(WidgetWidth);
+    }
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    setPalette(colours);
+    showStyle(Style{font, Qt::black, Qt::AlignLeft});
+}
+
+void TextBox::showText(const QString& text)
+{
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (plain == m_text)
+        return;
+    m_text = plain;
+    setPlainText(m_text);
+}
+
+void TextBox::showLines(const QStringList& lines)
+{
+    showText(lines.join(QLatin1Char('\n')));
+}
+
+void TextBox::showStyle(const Style& style)
+{
+    if (style == m_style)
+        return;
+    m_style = style;
+    setFont(style.font);
+    FormControls::setTextColour(this, style.colour);
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(style.alignment);
+    document()->setDefaultTextOption(option);
+    // The text is laid out again with the new font and alignment.
+    setPlainText(m_text);
+}
+
+void TextBox::resizeEvent(QResizeEvent* event)
+{
+    QTextEdit::resizeEvent(event);
+    if (m_wrap == Wrap::None)
+        setLineWrapColumnOrWidth(viewport()->width());
+}
+
+bool TextBox::event(QEvent* event)
+{
+    if (m_keepsTab && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            event->accept();
+            return true;
+        }
+    }
+    return QTextEdit::event(event);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QTextEdit>
+
+// A read-only multi-line text on white, as the survey screen shows its instruction, question,
+// job and caption texts. It keeps what it was last given, so re-showing the same text leaves
+// the scroll position and a selection alone.
+class TextBox final : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    enum class Wrap
+    {
+        Words,
+        None,
+    };
+
+    struct Style
+    {
+        QFont font;
+        QColor colour;
+        Qt::Alignment alignment;
+
+        bool operator==(const Style&) const = default;
+    };
+
+    TextBox(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font,
+            Wrap wrap);
+
+    // The Tab key stays in the box instead of moving the focus.
+    void setKeepsTab(bool keeps) { m_keepsTab = keeps; }
+    bool keepsTab() const { return m_keepsTab; }
+
+    // Line breaks may be CR LF or LF.
+    void showText(const QString& text);
+    void showLines(const QStringList& lines);
+    void showStyle(const Style& style);
+
+    const QString& shownText() const { return m_text; }
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    Wrap m_wrap;
+    QString m_text;
+    Style m_style;
+    bool m_keepsTab = false;
+};

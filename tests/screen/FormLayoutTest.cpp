@@ -1,0 +1,433 @@
+// The main window as built: every control at its place with its font, colour, caption and
+// initial state; the answer scale's controls once the scale is built; tab orders; fonts.
+
+#include "AnswerScaleView.h"
+#include "FontSetup.h"
+#include "FormTexts.h"
+#include "ScreenFixture.h"
+#include "TextBox.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+namespace {
+
+const QColor Maroon(0x80, 0x00, 0x00);
+
+QColor textColour(const QWidget* w)
+{
+    QPalette::ColorRole role = QPalette::WindowText;
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w))
+        role = QPalette::Text;
+    else if (qobject_cast<const QAbstractButton*>(w))
+        role = QPalette::ButtonText;
+    return w->palette().color(QPalette::Active, role);
+}
+
+QString captionOf(const QWidget* w)
+{
+    if (const auto* box = qobject_cast<const QGroupBox*>(w))
+        return box->title();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        return button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return label->text();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+        return edit->text();
+    if (const auto* text = qobject_cast<const TextBox*>(w))
+        return text->toPlainText();
+    return QString();
+}
+
+// The names of `names` in the order the window's focus chain first reaches them (a control
+// counts as reached when the chain reaches it or a child of it).
+QStringList focusOrder(QWidget* window, const QStringList& names)
+{
+    QStringList order;
+    QWidget* w = window;
+    do {
+        w = w->nextInFocusChain();
+        for (QWidget* up = w; up && up != window; up = up->parentWidget()) {
+            if (names.contains(up->objectName())) {
+                if (!order.contains(up->objectName()))
+                    order << up->objectName();
+                break;
+            }
+        }
+    } while (w != window);
+    return order;
+}
+
+} // namespace
+
+class FormLayoutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void controls_data();
+    void controls();
+    void textBoxes_data();
+    void textBoxes();
+    void alignedTexts();
+    void radioGroups_data();
+    void radioGroups();
+    void scaleControls_data();
+    void scaleControls();
+    void scaleCreationOrder();
+    void tabOrders_data();
+    void tabOrders();
+    void window();
+    void largerWindowKeepsPositions();
+    void fontsHaveCyrillic_data();
+    void fontsHaveCyrillic();
+};
+
+void FormLayoutTest::controls_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("caption");
+
+    const QString arial = QStringLiteral("Arial");
+    const QString courier = QStringLiteral("Courier New");
+    const QString sans = QStringLiteral("MS Sans Serif");
+    const QColor black(Qt::black);
+    const QString part1 = textLines(FormTexts::Part1Instruction).join(QLatin1Char('\n'));
+
+    auto row = [](const char* name, const char* parent, QRect geometry, bool shown, bool enabled,
+                  const QString& family, int pixelSize, bool bold, const QColor& colour,
+                  const QString& caption) {
+        QTest::newRow(name) << QString::fromLatin1(parent) << geometry << shown << enabled << family
+                            << pixelSize << bold << colour << caption;
+    };
+
+    row("gbInstr", "paTest", {8, 8, 1008, 353}, true, true, arial, 19, false, Maroon,
+        QStringLiteral(" Инструкция к анкете "));
+    row("mInstruction", "gbInstr", {8, 24, 990, 321}, true, true, courier, 19, false, black, part1);
+    row("gbQuestions", "paTest", {128, 368, 769, 116}, true, true, arial, 19, false, Maroon, {});
+    row("mQuestion", "gbQuestions", {16, 24, 744, 81}, true, true, courier, 21, false, black, {});
+    row("gbA", "paTest", {150, 366, 315, 131}, false, true, arial, 19, false, Maroon,
+        QStringLiteral("Работа А."));
+    row("meA", "gbA", {8, 24, 297, 98}, true, true, courier, 21, false, black, {});
+    row("gbB", "paTest", {560, 366, 313, 131}, false, true, arial, 19, false, Maroon,
+        QStringLiteral("Работа Б."));
+    row("meB", "gbB", {8, 24, 297, 98}, true, true, courier, 21, false, black, {});
+    row("gbAnswer", "paTest", {8, 496, 1007, 185}, true, true, arial, 19, false, Maroon,
+        QStringLiteral("Шкала оценок"));
+    row("pa4", "paTest", {8, 368, 1012, 313}, false, true, sans, 16, false, black, {});
+    row("bbContinue", "paTest", {792, 688, 222, 30}, true, false, sans, 16, true, black,
+        QStringLiteral("Enter - Продолжение..."));
+
+    row("rgSex", "pa4", {8, 3, 121, 70}, true, true, sans, 16, false, Maroon,
+        QStringLiteral("1. Пол"));
+    row("rgAge", "pa4", {8, 80, 121, 112}, true, true, sans, 16, false, Maroon,
+        QStringLiteral("2. Возраст"));
+    row("rgEducation", "pa4", {136, 3, 209, 190}, true, true, sans, 16, false, Maroon,
+        QStringLiteral("3. Образование"));
+    row("rgStanding", "pa4", {352, 3, 337, 190}, true, true, sans, 16, false, Maroon,
+        QStringLiteral("4. Стаж работы на данном предприятии"));
+    row("rgStandingPr", "pa4", {696, 3, 305, 190}, true, true, sans, 16, false, Maroon,
+        QStringLiteral("5. Время работы в данной должности"));
+    row("lbBusinessEducation", "pa4", {8, 200, 314, 20}, true, true, sans, 16, false, black,
+        QStringLiteral("Наличие образования в области бизнеса"));
+    row("lbAcademicDegree", "pa4", {128, 240, 189, 20}, true, true, sans, 16, false, black,
+        QStringLiteral("Наличие ученой степени"));
+    row("lbPosition", "pa4", {57, 280, 260, 20}, true, true, sans, 16, false, black,
+        QStringLiteral("Название занимаемой должности"));
+    row("ed31", "pa4", {328, 200, 673, 28}, true, true, sans, 16, false, Maroon,
+        QStringLiteral("Text"));
+    row("ed32", "pa4", {328, 240, 673, 28}, true, true, sans, 16, false, Maroon,
+        QStringLiteral("Text"));
+    row("ed33", "pa4", {328, 280, 673, 28}, true, true, sans, 16, false, Maroon,
+        QStringLiteral("Text"));
+
+    row("GroupBoxUser", "PaPassword", {303, 208, 338, 73}, false, true, sans, 16, false, Maroon,
+        QStringLiteral("Введите имя пользователя"));
+    row("EditUser", "GroupBoxUser", {16, 28, 305, 28}, true, true, sans, 16, false, black, {});
+    row("GroupBoxPasswrd", "PaPassword", {303, 296, 338, 73}, false, true, sans, 16, false, Maroon,
+        QStringLiteral("Введите пароль"));
+    row("EditPassword", "GroupBoxPasswrd", {16, 28, 305, 28}, true, true, sans, 16, false, black,
+        {});
+    row("BtnEnter", "PaPassword", {272, 408, 145, 33}, false, true, sans, 16, false, black,
+        QStringLiteral("Enter - Ввод"));
+    row("BtnExit", "PaPassword", {528, 408, 145, 33}, false, true, sans, 16, false, black,
+        QStringLiteral("Esc - Выход"));
+}
+
+void FormLayoutTest::controls()
+{
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, shown);
+    QFETCH(bool, enabled);
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(QColor, colour);
+    QFETCH(QString, caption);
+
+    ScreenFixture f;
+    f.show();
+    const QWidget* w = f.control(QTest::currentDataTag());
+    QVERIFY(w);
+    QCOMPARE(w->parentWidget()->objectName(), parent);
+    QCOMPARE(w->geometry(), geometry);
+    QCOMPARE(!w->isHidden(), shown);
+    QCOMPARE(w->isEnabled(), enabled);
+    QCOMPARE(w->font().family(), family);
+    QCOMPARE(w->font().pixelSize(), pixelSize);
+    QCOMPARE(w->font().bold(), bold);
+    QCOMPARE(textColour(w), colour);
+    QCOMPARE(captionOf(w), caption);
+}
+
+void FormLayoutTest::textBoxes_data()
+{
+    QTest::addColumn<bool>("wraps");
+    QTest::addColumn<bool>("keepsTab");
+
+    QTest::newRow("mInstruction") << false << true;
+    QTest::newRow("mQuestion") << true << true;
+    QTest::newRow("meA") << true << true;
+    QTest::newRow("meB") << true << true;
+}
+
+void FormLayoutTest::textBoxes()
+{
+    QFETCH(bool, wraps);
+    QFETCH(bool, keepsTab);
+
+    ScreenFixture f;
+    f.show();
+    auto* box = f.control<TextBox>(QTest::currentDataTag());
+    QVERIFY(box);
+    QVERIFY(box->isReadOnly());
+    QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(box->wordWrapMode() != QTextOption::NoWrap, wraps);
+    QCOMPARE(box->keepsTab(), keepsTab);
+}
+
+void FormLayoutTest::alignedTexts()
+{
+    ScreenFixture f;
+    f.show();
+    QVERIFY(f.control<QLabel>("lbAcademicDegree")->alignment() & Qt::AlignRight);
+    QVERIFY(f.control<QLabel>("lbPosition")->alignment() & Qt::AlignRight);
+    QVERIFY(f.control<QLabel>("lbBusinessEducation")->alignment() & Qt::AlignLeft);
+
+    auto* status = f.control<QStatusBar>("sbShotInstr");
+    QVERIFY(!status->isSizeGripEnabled());
+    auto* panel = f.control<QLabel>("sbShotInstrPanel");
+    QCOMPARE(panel->parentWidget(), status);
+    QCOMPARE(panel->alignment(), Qt::AlignCenter);
+    QCOMPARE(panel->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(panel->font().pixelSize(), 17);
+}
+
+void FormLayoutTest::radioGroups_data()
+{
+    QTest::addColumn<QStringList>("items");
+
+    auto items = [](auto table) {
+        QStringList out;
+        for (const char* item : table)
+            out << QString::fromUtf8(item);
+        return out;
+    };
+    QTest::newRow("rgSex") << items(FormTexts::SexItems);
+    QTest::newRow("rgAge") << items(FormTexts::AgeItems);
+    QTest::newRow("rgEducation") << items(FormTexts::EducationItems);
+    QTest::newRow("rgStanding") << items(FormTexts::StandingItems);
+    QTest::newRow("rgStandingPr") << items(FormTexts::StandingItems);
+}
+
+void FormLayoutTest::radioGroups()
+{
+    QFETCH(QStringList, items);
+
+    ScreenFixture f;
+    f.show();
+    auto* box = f.control<QGroupBox>(QTest::currentDataTag());
+    QVERIFY(box);
+    const QList<QAbstractButton*> buttons = box->findChildren<QAbstractButton*>();
+    QCOMPARE(buttons.size(), items.size());
+    QButtonGroup* group = buttons.first()->group();
+    QVERIFY(group && group->exclusive());
+    QCOMPARE(group->checkedId(), -1);
+    for (int i = 0; i < items.size(); ++i) {
+        QAbstractButton* item = group->button(i);
+        QVERIFY(item);
+        QCOMPARE(item->text(), items[i]);
+        QCOMPARE(item->palette().color(QPalette::WindowText), Maroon);
+        // Items lie inside their group, one under the other.
+        QVERIFY(box->rect().contains(item->geometry()));
+        if (i > 0)
+            QVERIFY(item->y() >= group->button(i - 1)->geometry().bottom());
+    }
+}
+
+void FormLayoutTest::scaleControls_data()
+{
+    QTest::addColumn<int>("point");
+    for (int k = 1; k <= 7; ++k)
+        QTest::addRow("point %d", k) << k;
+}
+
+void FormLayoutTest::scaleControls()
+{
+    QFETCH(int, point);
+
+    ScreenFixture f;
+    f.startRun();
+    const int left = 142 * point;
+    AnswerScaleView& scale = f.form->answerScale();
+    QCOMPARE(scale.Shape2()->geometry(), QRect(76, 86, 853, 1));
+
+    QPushButton* button = scale.ScaleButtons(point);
+    QVERIFY(button);
+    QCOMPARE(button->objectName(), QStringLiteral("ScaleButton%1").arg(point));
+    QCOMPARE(button->parentWidget()->objectName(), QStringLiteral("gbAnswer"));
+    QCOMPARE(button->geometry(), QRect(left - 86, 30, 40, 36));
+    QCOMPARE(button->text(), QString::number(point));
+    QCOMPARE(button->font().family(), QStringLiteral("System"));
+    QCOMPARE(button->font().pointSize(), 24);
+    QVERIFY(button->font().bold());
+    QVERIFY(button->isFlat());
+    QVERIFY(button->isCheckable());
+    QVERIFY(button->group() && button->group()->exclusive());
+    QCOMPARE(button->group()->id(button), point);
+    QCOMPARE(button->group()->buttons().size(), 7);
+
+    QCOMPARE(scale.ScaleTicks(point)->geometry(), QRect(left - 66, 65, 1, 22));
+    QCOMPARE(scale.ScaleTicks(point)->parentWidget(), button->parentWidget());
+
+    TextBox* caption = scale.ScaleCaptions(point);
+    QCOMPARE(caption->geometry(), QRect(left - 134, 94, 138, 73));
+    QCOMPARE(caption->parentWidget(), button->parentWidget());
+    QVERIFY(caption->isReadOnly());
+    QVERIFY(caption->wordWrapMode() != QTextOption::NoWrap);
+    QCOMPARE(caption->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
+             Qt::AlignHCenter);
+    QCOMPARE(caption->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(caption->font().pointSize(), 10);
+}
+
+void FormLayoutTest::scaleCreationOrder()
+{
+    ScreenFixture f;
+    f.show();
+    QGroupBox* box = f.control<QGroupBox>("gbAnswer");
+    QCOMPARE(box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 1); // Shape2
+    f.startRun();
+
+    QStringList expected{QStringLiteral("Shape2")};
+    for (int k = 1; k <= 7; ++k) {
+        expected << QStringLiteral("ScaleCaption%1").arg(k)
+                 << QStringLiteral("ScaleButton%1").arg(k) << QStringLiteral("ScaleTick%1").arg(k);
+    }
+    QStringList created;
+    for (QObject* child : box->children()) {
+        if (child->isWidgetType())
+            created << child->objectName();
+    }
+    QCOMPARE(created, expected);
+}
+
+void FormLayoutTest::tabOrders_data()
+{
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("pa4") << QStringList{"rgSex", "rgAge", "rgEducation", "ed31",
+                                        "ed32",  "ed33",  "rgStanding",  "rgStandingPr"};
+    QTest::newRow("PaPassword") << QStringList{"GroupBoxUser", "GroupBoxPasswrd", "BtnEnter",
+                                               "BtnExit"};
+}
+
+void FormLayoutTest::tabOrders()
+{
+    QFETCH(QStringList, order);
+
+    ScreenFixture f;
+    f.show();
+    QCOMPARE(focusOrder(f.form.get(), order), order);
+}
+
+void FormLayoutTest::window()
+{
+    ScreenFixture f;
+    f.show();
+    TForm1& form = *f.form;
+    QCOMPARE(form.objectName(), QStringLiteral("Form1"));
+    QVERIFY(form.isWindow());
+    QCOMPARE(form.windowTitle(), QStringLiteral("ORIN.ZK - Отношение к деятельности"));
+    QVERIFY(!form.windowIcon().isNull());
+    QCOMPARE(form.font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(form.font().pixelSize(), 11);
+    QCOMPARE(form.palette().color(QPalette::Window), form.palette().color(QPalette::Button));
+    QCOMPARE(form.size(), QSize(1024, 749));
+    // The sign-in panel is in front after start-up, and the focus rests in the question text.
+    QCOMPARE(form.childAt(500, 100)->objectName(), QStringLiteral("PaPassword"));
+    QCOMPARE(form.focusWidget(), f.control("mQuestion"));
+
+    auto* enter = f.control<QPushButton>("BtnEnter");
+    QCOMPARE(enter->iconSize(), QSize(18, 18));
+    QVERIFY(!enter->icon().pixmap(18, 18, QIcon::Disabled).isNull());
+    QVERIFY(!f.control<QPushButton>("bbContinue")->icon().isNull());
+    QVERIFY(!f.control<QPushButton>("BtnExit")->icon().isNull());
+}
+
+void FormLayoutTest::largerWindowKeepsPositions()
+{
+    ScreenFixture f;
+    f.show();
+    f.form->resize(1280, 1024);
+    QCOMPARE(f.control("paTest")->geometry(), QRect(0, 0, 1280, 1024));
+    QCOMPARE(f.control("PaPassword")->geometry(), QRect(0, 0, 1280, 1024));
+    QCOMPARE(f.control("sbShotInstr")->geometry(), QRect(0, 1002, 1280, 22));
+    QCOMPARE(f.control("gbAnswer")->geometry(), QRect(8, 496, 1007, 185));
+    QCOMPARE(f.control("bbContinue")->geometry(), QRect(792, 688, 222, 30));
+    QCOMPARE(f.control("GroupBoxUser")->geometry(), QRect(303, 208, 338, 73));
+}
+
+void FormLayoutTest::fontsHaveCyrillic_data()
+{
+    QTest::addColumn<QFont>("font");
+
+    using namespace FontSetup;
+    QTest::newRow("Arial 19") << pixelFont(Arial, 19);
+    QTest::newRow("Times New Roman 17") << pixelFont(TimesNewRoman, 17);
+    QTest::newRow("Courier New 21") << pixelFont(CourierNew, 21);
+    QTest::newRow("MS Sans Serif 16 bold") << pixelFont(MsSansSerif, 16, true);
+    QTest::newRow("System 24 pt bold") << pointFont(System, 24, true);
+}
+
+void FormLayoutTest::fontsHaveCyrillic()
+{
+    QFETCH(QFont, font);
+
+    FontSetup::installFontSubstitutes();
+    const QString resolved = QFontInfo(font).family();
+    QVERIFY2(QFontDatabase::families(QFontDatabase::Cyrillic).contains(resolved),
+             qPrintable(resolved));
+    const QFontMetrics metrics(font);
+    for (const QChar c : QStringLiteral("ЖжЩщЁё№"))
+        QVERIFY2(metrics.inFont(c), qPrintable(QString(c)));
+}
+
+QTEST_MAIN(FormLayoutTest)
+#include "FormLayoutTest.moc"

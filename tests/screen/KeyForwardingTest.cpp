@@ -1,0 +1,249 @@
+// Keys: the mapping of a key press to the station's key code, and the window's forwarding of
+// every key to the station before the focused control gets it too.
+
+#include "AnswerScaleView.h"
+#include "KeyMapping.h"
+#include "ScreenFixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+class KeyForwardingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mapping_data();
+    void mapping();
+    void digitInFieldChoosesAndTypes();
+    void digitAndEnterDriveTheQuestionnaire();
+    void ignoredKeyIsForwardedOnce();
+    void signInKeys();
+    void digitsOnSignInOnlyType();
+    void keysOfOtherWindowsStayThere();
+    void tabStaysInQuestion();
+    void fieldsRefuseWhatTheReportCannotHold_data();
+    void fieldsRefuseWhatTheReportCannotHold();
+};
+
+void KeyForwardingTest::mapping_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<quint32>("scanCode");
+    QTest::addColumn<quint32>("virtualKey");
+    QTest::addColumn<int>("expected");
+
+    const QString xcb = QStringLiteral("xcb");
+    const QString windows = QStringLiteral("windows");
+    const QString offscreen = QStringLiteral("offscreen");
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    const int numeroSign = 0x2116; // Shift+3 under the Russian layout
+
+    // X11 keycodes: 1..9 are 10..18, 0 is 19; the keypad's 1 is 87, Enter 36, keypad Enter 104.
+    QTest::newRow("xcb 1") << xcb << int(Qt::Key_1) << none << 10u << 0u << int('1');
+    QTest::newRow("xcb 0") << xcb << int(Qt::Key_0) << none << 19u << 0u << int('0');
+    QTest::newRow("xcb Shift+1 is !")
+        << xcb << int(Qt::Key_Exclam) << shift << 10u << 0u << int('1');
+    QTest::newRow("xcb Russian Shift+3 is №")
+        << xcb << numeroSign << shift << 12u << 0u << int('3');
+    QTest::newRow("xcb Ctrl+7") << xcb << int(Qt::Key_7)
+                                << Qt::KeyboardModifiers(Qt::ControlModifier) << 16u << 0u
+                                << int('7');
+    QTest::newRow("xcb Alt+5") << xcb << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::AltModifier)
+                               << 14u << 0u << int('5');
+    QTest::newRow("xcb keypad 1") << xcb << int(Qt::Key_1) << keypad << 87u << 0u << 0;
+    QTest::newRow("xcb keypad End, Num Lock off")
+        << xcb << int(Qt::Key_End) << keypad << 87u << 0u << 0;
+    QTest::newRow("xcb Russian letter Й") << xcb << 0x419 << none << 24u << 0u << 0;
+    QTest::newRow("xcb Enter") << xcb << int(Qt::Key_Return) << none << 36u << 0u << 13;
+    QTest::newRow("xcb keypad Enter") << xcb << int(Qt::Key_Enter) << keypad << 104u << 0u << 13;
+    QTest::newRow("xcb Esc") << xcb << int(Qt::Key_Escape) << none << 9u << 0u << 27;
+    QTest::newRow("xcb synthetic 2") << xcb << int(Qt::Key_2) << none << 0u << 0u << int('2');
+    QTest::newRow("wayland Shift+2 is @")
+        << QStringLiteral("wayland") << int(Qt::Key_At) << shift << 11u << 0u << int('2');
+
+    // Windows: the virtual-key code is the key's, whatever the layout.
+    QTest::newRow("windows Shift+1")
+        << windows << int(Qt::Key_Exclam) << shift << 2u << 0x31u << 0x31;
+    QTest::newRow("windows Russian Shift+3")
+        << windows << numeroSign << shift << 4u << 0x33u << 0x33;
+    QTest::newRow("windows numpad 1")
+        << windows << int(Qt::Key_1) << keypad << 79u << 0x61u << 0x61;
+    QTest::newRow("windows Enter") << windows << int(Qt::Key_Return) << none << 28u << 13u << 13;
+    QTest::newRow("windows Esc") << windows << int(Qt::Key_Escape) << none << 1u << 27u << 27;
+
+    // No native codes: the Qt key decides, and the keypad never counts.
+    QTest::newRow("offscreen 4") << offscreen << int(Qt::Key_4) << none << 0u << 0u << int('4');
+    QTest::newRow("offscreen Shift+4")
+        << offscreen << int(Qt::Key_4) << shift << 0u << 0u << int('4');
+    QTest::newRow("offscreen keypad 4") << offscreen << int(Qt::Key_4) << keypad << 0u << 0u << 0;
+    QTest::newRow("offscreen Enter") << offscreen << int(Qt::Key_Enter) << keypad << 0u << 0u << 13;
+    QTest::newRow("offscreen letter") << offscreen << int(Qt::Key_A) << none << 0u << 0u << 0;
+}
+
+void KeyForwardingTest::mapping()
+{
+    QFETCH(QString, platform);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(quint32, scanCode);
+    QFETCH(quint32, virtualKey);
+    QFETCH(int, expected);
+
+    const KeyStroke stroke{key, modifiers, scanCode, virtualKey};
+    QCOMPARE(int(virtualKeyOf(stroke, platform)), expected);
+}
+
+void KeyForwardingTest::digitInFieldChoosesAndTypes()
+{
+    ScreenFixture f;
+    f.startRun();
+    f.goToStep(37);
+    auto* field = f.control<QLineEdit>("ed31");
+    QTest::mouseClick(field, Qt::LeftButton);
+    QCOMPARE(f.form->focusWidget(), field);
+    field->end(false);
+
+    f.pressKey(Qt::Key_2);
+    QCOMPARE(field->text(), QStringLiteral("Text2"));
+    QCOMPARE(f.model.survey.personal.ed31, QStringLiteral("Text2"));
+    // The hidden-behind scale button was pressed and chosen; nothing is stored at this step.
+    QCOMPARE(f.model.survey.scale.PressedPoint(), 2);
+    QVERIFY(f.scaleButton(2)->isChecked());
+    QCOMPARE(f.model.survey.sbShotInstr.text, QString::fromUtf8(StepMachine::StatusNextQuestion));
+    QCOMPARE(f.state.StepNo, 37);
+}
+
+void KeyForwardingTest::digitAndEnterDriveTheQuestionnaire()
+{
+    ScreenFixture f;
+    f.startRun();
+    f.goToStep(1);
+    f.pressKey(Qt::Key_5, Qt::ShiftModifier);
+    QVERIFY(f.scaleButton(5)->isChecked());
+    QCOMPARE(f.scaleButton(5)->palette().color(QPalette::ButtonText), QColor(Qt::red));
+    QVERIFY(f.control("bbContinue")->isEnabled());
+    QCOMPARE(f.state.Answers[1], 5);
+
+    f.pressKey(Qt::Key_3, Qt::KeypadModifier);
+    QCOMPARE(f.state.Answers[1], 5);
+
+    f.pressKey(Qt::Key_Return);
+    QCOMPARE(f.state.StepNo, 2);
+    QVERIFY(!f.scaleButton(5)->isChecked());
+}
+
+void KeyForwardingTest::ignoredKeyIsForwardedOnce()
+{
+    // The answer box ignores Enter, which Qt then hands to each parent in turn; the station
+    // must see it once, or the Enter that opens step 37 would finish the run at once.
+    ScreenFixture f;
+    f.startRun();
+    f.goToStep(36);
+    f.control("gbAnswer")->setFocus();
+    f.pressKey(Qt::Key_1);
+    f.pressKey(Qt::Key_Return);
+    QCOMPARE(f.state.StepNo, 37);
+    QCOMPARE(f.model.ScreenPhase, int(PhaseQuestionnaire));
+}
+
+void KeyForwardingTest::signInKeys()
+{
+    ScreenFixture f;
+    f.show();
+    f.confirmAbout();
+    QCOMPARE(f.model.ScreenPhase, int(PhaseIdentification));
+    f.pressKey(Qt::Key_Escape);
+    QVERIFY(!f.form->isVisible());
+    QCOMPARE(f.platform.calls.count(QStringLiteral("taskbar show")), 1);
+}
+
+void KeyForwardingTest::digitsOnSignInOnlyType()
+{
+    ScreenFixture f;
+    f.show();
+    f.confirmAbout();
+    auto* user = f.control<QLineEdit>("EditUser");
+    QCOMPARE(f.form->focusWidget(), user);
+    f.pressKey(Qt::Key_4);
+    f.pressKey(Qt::Key_2);
+    QCOMPARE(user->text(), QStringLiteral("42"));
+    QCOMPARE(f.model.signIn.EditUser, QStringLiteral("42"));
+    QCOMPARE(f.model.ScreenPhase, int(PhaseIdentification));
+    QVERIFY(!f.model.survey.scale.isBuilt());
+}
+
+void KeyForwardingTest::keysOfOtherWindowsStayThere()
+{
+    ScreenFixture f;
+    f.show();
+    QWidget other;
+    auto* edit = new QLineEdit(&other);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    edit->setFocus();
+    QTest::keyClick(other.windowHandle(), Qt::Key_Return);
+    QTest::keyClick(other.windowHandle(), Qt::Key_Escape);
+    QCOMPARE(f.model.ScreenPhase, int(PhaseSignIn));
+    QVERIFY(!f.model.closeRequested);
+}
+
+void KeyForwardingTest::tabStaysInQuestion()
+{
+    ScreenFixture f;
+    f.startRun();
+    QWidget* question = f.control("mQuestion");
+    question->setFocus();
+    f.pressKey(Qt::Key_Tab);
+    QCOMPARE(f.form->focusWidget(), question);
+}
+
+void KeyForwardingTest::fieldsRefuseWhatTheReportCannotHold_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+
+    QTest::newRow("name, Cyrillic")
+        << "EditPassword" << QStringLiteral(" Ёлкин Ё.") << QStringLiteral(" Ёлкин Ё.");
+    QTest::newRow("name, Greek and an emoji")
+        << "EditPassword" << QStringLiteral("AΩ😀B") << QStringLiteral("AB");
+    QTest::newRow("code, Chinese") << "EditUser" << QStringLiteral("R中1") << QStringLiteral("R1");
+    QTest::newRow("position, Greek") << "ed33" << QStringLiteral("βeta") << QStringLiteral("eta");
+}
+
+void KeyForwardingTest::fieldsRefuseWhatTheReportCannotHold()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+
+    ScreenFixture f;
+    f.startRun();
+    f.goToStep(37);
+    f.confirmAbout();
+    auto* edit = f.control<QLineEdit>(qPrintable(field));
+    edit->end(false);
+    const QString before = edit->text();
+    ScreenFixture::typeInto(edit, typed);
+    QCOMPARE(edit->text(), before + kept);
+
+    // A paste holding one such character is refused as a whole.
+    edit->setText(before);
+    edit->end(false);
+    QApplication::clipboard()->setText(typed);
+    if (QApplication::clipboard()->text() != typed)
+        return; // no clipboard on this platform
+    edit->paste();
+    QCOMPARE(edit->text(), typed == kept ? before + typed : before);
+}
+
+QTEST_MAIN(KeyForwardingTest)
+#include "KeyForwardingTest.moc"

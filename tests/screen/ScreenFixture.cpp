@@ -1,0 +1,81 @@
+#include "ScreenFixture.h"
+
+#include "AnswerScaleView.h"
+#include "Report.h"
+#include "ReportStore.h"
+
+#include <QPushButton>
+#include <QTest>
+
+ScreenFixture::ScreenFixture(const QString& resultsFolder) : m_platform(platform.platform())
+{
+    RunReport* runReport = &recording;
+    if (!resultsFolder.isEmpty()) {
+        store = std::make_unique<ReportStore>(resultsFolder, resultsFolder);
+        report = std::make_unique<Report>(state, model, clock, RegionalFormats(), *store, errors);
+        runReport = report.get();
+    }
+    form = std::make_unique<TForm1>(model);
+    steps = std::make_unique<StepMachine>(state, model, *runReport, clock, platform, platform);
+    station = std::make_unique<Station>(model, state, *steps, m_platform, credentials, errors);
+    form->setStation(station.get());
+}
+
+ScreenFixture::~ScreenFixture() = default;
+
+void ScreenFixture::show()
+{
+    form->FormCreate();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void ScreenFixture::confirmAbout()
+{
+    station->OKButtonClick();
+    form->render();
+}
+
+void ScreenFixture::startRun(const QString& code, const QString& name)
+{
+    show();
+    confirmAbout();
+    typeInto(control("EditUser"), code);
+    typeInto(control("EditPassword"), name);
+    pressKey(Qt::Key_Return);
+}
+
+QPushButton* ScreenFixture::scaleButton(int point) const
+{
+    return form->answerScale().ScaleButtons(point);
+}
+
+void ScreenFixture::clickPoint(int point)
+{
+    QTest::mouseClick(scaleButton(point), Qt::LeftButton);
+}
+
+void ScreenFixture::clickContinue()
+{
+    QTest::mouseClick(control<QPushButton>("bbContinue"), Qt::LeftButton);
+}
+
+void ScreenFixture::goToStep(int step)
+{
+    while (state.StepNo < step && model.ScreenPhase == PhaseQuestionnaire) {
+        if (state.StepNo <= 36)
+            clickPoint(1 + state.StepNo % model.survey.scale.shownPoints());
+        clickContinue();
+    }
+}
+
+void ScreenFixture::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(form->windowHandle(), key, modifiers);
+}
+
+void ScreenFixture::typeInto(QWidget* control, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}

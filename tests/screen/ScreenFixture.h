@@ -1,0 +1,68 @@
+#pragma once
+
+#include "FakePlatform.h"
+#include "FixedClock.h"
+#include "ORINmotivUnit.h"
+#include "OperatorCredentials.h"
+#include "RecordingErrorBox.h"
+#include "RecordingRunReport.h"
+#include "ScreenModel.h"
+#include "Station.h"
+#include "StepMachine.h"
+#include "SurveyState.h"
+
+#include <QWidget>
+#include <memory>
+
+class QPushButton;
+class Report;
+class ReportStore;
+
+// One station with its main window, as the shell wires it, over fake platform services. The
+// run's report is recorded, or written for real into `resultsFolder` when one is given.
+class ScreenFixture
+{
+public:
+    explicit ScreenFixture(const QString& resultsFolder = QString());
+    ~ScreenFixture();
+
+    // FormCreate, then the window shown and exposed, as at start-up.
+    void show();
+    // The About box's OK: the sign-in controls appear and the empty sign-in passes.
+    void confirmAbout();
+    // From start-up to step 0: sign-in, the respondent's code and name typed, Enter.
+    void startRun(const QString& code = QStringLiteral("R-17"),
+                  const QString& name = QStringLiteral("Иванов И.И."));
+
+    void clickPoint(int point);
+    void clickContinue();
+    // Answers by mouse (point 1 + step mod the points shown) until StepNo reaches `step`.
+    void goToStep(int step);
+
+    // A key press as the window system delivers it: to the window, then its focus widget.
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Types text character by character into a control.
+    static void typeInto(QWidget* control, const QString& text);
+
+    template <class Control = QWidget> Control* control(const char* name) const
+    {
+        return form->findChild<Control*>(QString::fromLatin1(name));
+    }
+    QPushButton* scaleButton(int point) const;
+
+    ScreenModel model;
+    SurveyState state;
+    FakePlatform platform;
+    FixedClock clock;
+    RecordingErrorBox errors;
+    OperatorCredentials credentials;
+    RecordingRunReport recording;
+    std::unique_ptr<ReportStore> store;
+    std::unique_ptr<Report> report;
+    std::unique_ptr<StepMachine> steps;
+    std::unique_ptr<Station> station;
+    std::unique_ptr<TForm1> form;
+
+private:
+    Platform m_platform;
+};

@@ -1,0 +1,353 @@
+// The survey screen over a real run: what the window shows at the milestone steps, the scale's
+// pressed state, the sign-in screen's states, a run answered by mouse alone, and a second run.
+
+#include "AnswerScaleView.h"
+#include "ReportStore.h"
+#include "Resource.h"
+#include "ScreenFixture.h"
+#include "TextBox.h"
+
+#include <QButtonGroup>
+#include <QFile>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+namespace {
+
+QList<int> visiblePoints(const ScreenFixture& f)
+{
+    QList<int> points;
+    for (int k = 1; k <= 7; ++k) {
+        if (f.scaleButton(k)->isVisible() && f.form->answerScale().ScaleTicks(k)->isVisible())
+            points << k;
+    }
+    return points;
+}
+
+QList<int> visibleCaptions(const ScreenFixture& f)
+{
+    QList<int> points;
+    for (int k = 1; k <= 7; ++k) {
+        if (!f.form->answerScale().ScaleCaptions(k)->isHidden())
+            points << k;
+    }
+    return points;
+}
+
+QString withLf(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+bool isOver(QWidget* panel, QWidget* top, QPoint at)
+{
+    for (QWidget* w = panel->childAt(at); w; w = w->parentWidget()) {
+        if (w == top)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class SurveyRenderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void milestones_data();
+    void milestones();
+    void thankYouScreen();
+    void pressedPoint();
+    void signInScreen();
+    void hiddenFocusTargetWaits();
+    void mouseRunWritesReport();
+    void secondStartReusesScale();
+};
+
+void SurveyRenderTest::milestones_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("questionsShown");
+    QTest::addColumn<QString>("questionsCaption");
+    QTest::addColumn<bool>("jobsShown");
+    QTest::addColumn<bool>("answerShown");
+    QTest::addColumn<QString>("answerCaption");
+    QTest::addColumn<bool>("pa4Shown");
+    QTest::addColumn<bool>("continueEnabled");
+    QTest::addColumn<QList<int>>("points");
+    QTest::addColumn<QList<int>>("captions");
+    QTest::addColumn<QRect>("answerGeometry");
+    QTest::addColumn<int>("lineWidth");
+
+    const QString scale = QStringLiteral("Шкала оценок");
+    const QList<int> seven{1, 2, 3, 4, 5, 6, 7};
+    const QList<int> five{1, 2, 3, 4, 5};
+    const QList<int> three{1, 2, 3};
+    const QList<int> anchors{1, 4, 7};
+    const QRect wide(8, 496, 1007, 185);
+    const QRect middle(150, 496, 723, 185);
+    const QRect narrow(292, 496, 439, 185);
+
+    QTest::newRow("0 example") << 0 << true << QStringLiteral("Пример вопроса:") << false << true
+                               << scale << false << false << seven << anchors << wide << 853;
+    QTest::newRow("1 part 1") << 1 << true << QStringLiteral("Часть 1. Содержание работы") << false
+                              << true << scale << false << false << seven << anchors << wide << 853;
+    const QString part2 =
+        QStringLiteral("Часть 2. Насколько Вы удовлетворены следующими аспектами вашей работы?");
+    QTest::newRow("21 part 2") << 21 << true << part2 << false << true << scale << false << false
+                               << seven << seven << wide << 853;
+    QTest::newRow("27 part 3") << 27 << false << part2 << true << true << QString() << false
+                               << false << five << five << middle << 569;
+    QTest::newRow("34 part 4") << 34 << true << QStringLiteral("Часть 4. Ваше отношение к работе")
+                               << false << true << QString() << false << false << three << three
+                               << narrow << 285;
+    QTest::newRow("37 personal data")
+        << 37 << true << QStringLiteral("Часть 4. Ваше отношение к работе") << false << true
+        << QString() << true << true << three << three << narrow << 285;
+}
+
+void SurveyRenderTest::milestones()
+{
+    QFETCH(int, step);
+    QFETCH(bool, questionsShown);
+    QFETCH(QString, questionsCaption);
+    QFETCH(bool, jobsShown);
+    QFETCH(bool, answerShown);
+    QFETCH(QString, answerCaption);
+    QFETCH(bool, pa4Shown);
+    QFETCH(bool, continueEnabled);
+    QFETCH(QList<int>, points);
+    QFETCH(QList<int>, captions);
+    QFETCH(QRect, answerGeometry);
+    QFETCH(int, lineWidth);
+
+    ScreenFixture f;
+    f.startRun();
+    f.goToStep(step);
+    QCOMPARE(f.state.StepNo, step);
+
+    auto* questions = f.control<QGroupBox>("gbQuestions");
+    QCOMPARE(questions->isVisible(), questionsShown);
+    QCOMPARE(questions->title(), questionsCaption);
+    QCOMPARE(f.control("gbA")->isVisible(), jobsShown);
+    QCOMPARE(f.control("gbB")->isVisible(), jobsShown);
+    auto* answer = f.control<QGroupBox>("gbAnswer");
+    QCOMPARE(answer->isVisible(), answerShown);
+    QCOMPARE(answer->title(), answerCaption);
+    QCOMPARE(answer->geometry(), answerGeometry);
+    QCOMPARE(f.form->answerScale().Shape2()->width(), lineWidth);
+    QCOMPARE(f.control("pa4")->isVisible(), pa4Shown);
+    QCOMPARE(f.control("bbContinue")->isEnabled(), continueEnabled);
+    QCOMPARE(f.control<QStatusBar>("sbShotInstr")->isVisible(), true);
+    QCOMPARE(visiblePoints(f), points);
+    QCOMPARE(visibleCaptions(f), captions);
+
+    // The texts are the model's, whatever step they were last set at.
+    const SurveyScreen& s = f.model.survey;
+    QCOMPARE(f.control<TextBox>("mQuestion")->toPlainText(), withLf(s.mQuestion));
+    QCOMPARE(f.control<TextBox>("meA")->toPlainText(), withLf(s.meA));
+    QCOMPARE(f.control<TextBox>("mInstruction")->toPlainText(),
+             s.mInstruction.lines.join(QLatin1Char('\n')));
+    QCOMPARE(f.control<QLabel>("sbShotInstrPanel")->text(), s.sbShotInstr.text);
+    for (int k = 1; k <= 7; ++k)
+        QCOMPARE(f.form->answerScale().ScaleCaptions(k)->toPlainText(),
+                 withLf(s.scale.point(k).caption));
+
+    // The survey panel is in front; the personal data, when shown, covers questions and scale.
+    QWidget* paTest = f.control("paTest");
+    QVERIFY(isOver(f.form.get(), paTest, QPoint(500, 100)));
+    if (pa4Shown) {
+        QWidget* pa4 = f.control("pa4");
+        QVERIFY(isOver(paTest, pa4, QPoint(500, 420)));
+        QVERIFY(isOver(paTest, pa4, QPoint(500, 600)));
+    }
+}
+
+void SurveyRenderTest::thankYouScreen()
+{
+    ScreenFixture f;
+    f.startRun();
+    f.goToStep(37);
+    f.clickContinue();
+    QCOMPARE(f.model.ScreenPhase, int(PhaseFinished));
+
+    for (const char* hidden :
+         {"gbQuestions", "gbA", "gbB", "gbAnswer", "pa4", "bbContinue", "sbShotInstr"})
+        QVERIFY2(!f.control(hidden)->isVisible(), hidden);
+
+    auto* instruction = f.control<TextBox>("mInstruction");
+    QVERIFY(instruction->isVisible());
+    QCOMPARE(instruction->toPlainText(),
+             QStringLiteral("\n\nЗадание выполнено.\n\nСпасибо за работу."));
+    QCOMPARE(instruction->font().pointSize(), 24);
+    QVERIFY(instruction->font().bold());
+    QCOMPARE(instruction->font().family(), QStringLiteral("Courier New"));
+    QCOMPARE(instruction->palette().color(QPalette::Text), QColor(Qt::blue));
+    QCOMPARE(instruction->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
+             Qt::AlignHCenter);
+    // Centred in the box, not merely within the longest line.
+    const QTextBlock line = instruction->document()->findBlockByNumber(2);
+    const QRectF drawn = line.layout()->lineAt(0).naturalTextRect();
+    const qreal middle = instruction->viewport()->width() / 2.0;
+    QVERIFY2(qAbs(drawn.center().x() - middle) < 12,
+             qPrintable(QStringLiteral("%1 vs %2").arg(drawn.center().x()).arg(middle)));
+}
+
+void SurveyRenderTest::pressedPoint()
+{
+    ScreenFixture f;
+    f.startRun();
+    f.goToStep(1);
+    AnswerScaleView& scale = f.form->answerScale();
+
+    f.clickPoint(3);
+    f.model.survey.sbShotInstr.text.clear();
+    f.clickPoint(3); // the pressed one stays pressed and is chosen again
+    QVERIFY(f.scaleButton(3)->isChecked());
+    QCOMPARE(f.model.survey.sbShotInstr.text, QString::fromUtf8(StepMachine::StatusNextQuestion));
+    QCOMPARE(f.state.Answers[1], 3);
+    f.clickPoint(5);
+    QCOMPARE(f.state.Answers[1], 5);
+    for (int k = 1; k <= 7; ++k) {
+        QCOMPARE(f.scaleButton(k)->isChecked(), k == 5);
+        QCOMPARE(f.scaleButton(k)->palette().color(QPalette::ButtonText),
+                 k == 5 ? QColor(Qt::red) : QColor(Qt::black));
+    }
+
+    // Continue releases the exclusive group's pressed button and blackens every numeral.
+    f.clickContinue();
+    QCOMPARE(f.state.StepNo, 2);
+    QCOMPARE(f.scaleButton(5)->group()->checkedId(), -1);
+    for (int k = 1; k <= 7; ++k) {
+        QVERIFY(!f.scaleButton(k)->isChecked());
+        QCOMPARE(f.scaleButton(k)->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    }
+    QVERIFY(!f.control("bbContinue")->isEnabled());
+    QCOMPARE(scale.ScaleButtons(1)->group()->exclusive(), true);
+}
+
+void SurveyRenderTest::signInScreen()
+{
+    ScreenFixture f;
+    f.credentials = OperatorCredentials(
+        QStringLiteral("operator"), OperatorCredentials::hashPassword(QStringLiteral("s3cret")));
+    f.show();
+    auto* user = f.control<QLineEdit>("EditUser");
+    auto* password = f.control<QLineEdit>("EditPassword");
+    QVERIFY(!user->isVisible());
+
+    f.confirmAbout(); // wrong (empty) sign-in: the password field takes the focus
+    QVERIFY(user->isVisible() && password->isVisible());
+    QVERIFY(f.control("BtnEnter")->isVisible() && f.control("BtnExit")->isVisible());
+    QCOMPARE(f.form->focusWidget(), password);
+    QCOMPARE(password->echoMode(), QLineEdit::Password);
+    QCOMPARE(password->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, password),
+             int('*'));
+
+    ScreenFixture::typeInto(user, QStringLiteral("operator"));
+    ScreenFixture::typeInto(password, QStringLiteral("wrong"));
+    QTest::mouseClick(f.control<QPushButton>("BtnEnter"), Qt::LeftButton);
+    QCOMPARE(user->text(), QStringLiteral("operator"));
+    QCOMPARE(password->text(), QString());
+    QCOMPARE(f.model.ScreenPhase, int(PhaseSignIn));
+
+    ScreenFixture::typeInto(password, QStringLiteral("s3cret"));
+    QCOMPARE(f.model.signIn.EditPassword, QStringLiteral("s3cret"));
+    QTest::mouseClick(f.control<QPushButton>("BtnEnter"), Qt::LeftButton);
+    QCOMPARE(f.model.ScreenPhase, int(PhaseIdentification));
+    QCOMPARE(user->text(), QString());
+    QCOMPARE(password->text(), QString());
+    QCOMPARE(password->echoMode(), QLineEdit::Normal);
+    QCOMPARE(f.form->focusWidget(), user);
+    QCOMPARE(f.control<QGroupBox>("GroupBoxUser")->title(),
+             QStringLiteral("Введите код обследуемого"));
+    QCOMPARE(f.control<QGroupBox>("GroupBoxPasswrd")->title(),
+             QStringLiteral("Введите Фамилию И.О. обследуемого"));
+
+    ScreenFixture::typeInto(user, QStringLiteral("R-17"));
+    ScreenFixture::typeInto(password, QStringLiteral("Петров П.П."));
+    QTest::mouseClick(f.control<QPushButton>("BtnEnter"), Qt::LeftButton);
+    QCOMPARE(f.model.ScreenPhase, int(PhaseQuestionnaire));
+    QCOMPARE(f.recording.calls.value(0), QStringLiteral("header R-17 Петров П.П."));
+    // The survey panel comes to the front, the focus to the answer box.
+    QCOMPARE(f.form->childAt(500, 100)->window(), f.form.get());
+    QVERIFY(f.control("paTest")->isAncestorOf(f.form->childAt(500, 100)));
+    QCOMPARE(f.form->focusWidget(), f.control("gbAnswer"));
+}
+
+void SurveyRenderTest::hiddenFocusTargetWaits()
+{
+    // Enter right after start-up passes the empty sign-in while its fields are still hidden:
+    // the focus request waits, no error is shown, and it is applied once the fields appear.
+    ScreenFixture f;
+    f.show();
+    QCOMPARE(f.form->focusWidget(), f.control("mQuestion"));
+    f.pressKey(Qt::Key_Return);
+    QCOMPARE(f.model.ScreenPhase, int(PhaseIdentification));
+    QCOMPARE(f.form->focusWidget(), f.control("mQuestion"));
+    QVERIFY(f.errors.errors.isEmpty());
+
+    f.confirmAbout();
+    QCOMPARE(f.form->focusWidget(), f.control("EditPassword"));
+}
+
+void SurveyRenderTest::mouseRunWritesReport()
+{
+    QTemporaryDir results;
+    QVERIFY(results.isValid());
+    ScreenFixture f(results.path());
+    f.startRun(QStringLiteral("M-5"), QStringLiteral("Сидоров С.С."));
+    f.clickPoint(2); // the example: stored nowhere
+    f.goToStep(37);
+    f.clickContinue();
+
+    QCOMPARE(f.model.ScreenPhase, int(PhaseFinished));
+    QVERIFY2(f.errors.errors.isEmpty(), qPrintable(f.errors.errors.join('\n')));
+    for (int step = 1; step <= Resource::LastQuestionStep; ++step) {
+        const int points = step < Resource::Part3FirstStep   ? 7
+                           : step < Resource::Part4FirstStep ? 5
+                                                             : 3;
+        QCOMPARE(f.state.Answers[static_cast<std::size_t>(step)], 1 + step % points);
+    }
+    QFile report(f.store->reportPath(QStringLiteral("M-5")));
+    QVERIFY2(report.exists(), qPrintable(report.fileName()));
+    QVERIFY(report.size() > 0);
+    QVERIFY(f.platform.calls.contains(QStringLiteral("sound ID_FINISH")));
+}
+
+void SurveyRenderTest::secondStartReusesScale()
+{
+    ScreenFixture f;
+    f.startRun();
+    f.goToStep(34);
+    QCOMPARE(visiblePoints(f), (QList<int>{1, 2, 3}));
+
+    // A second run over the same window, as an Enter on the identification fields would start.
+    f.steps->Start(QStringLiteral("R-18"), QStringLiteral("Кузнецов К.К."));
+    f.form->render();
+    QCOMPARE(f.model.survey.scale.buildCount(), 2);
+
+    QGroupBox* box = f.control<QGroupBox>("gbAnswer");
+    QCOMPARE(box->findChildren<QPushButton*>().size(), 7);
+    QCOMPARE(box->findChildren<TextBox*>().size(), 7);
+    QCOMPARE(box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 22); // and Shape2
+    QCOMPARE(visiblePoints(f), (QList<int>{1, 2, 3, 4, 5, 6, 7}));
+    QCOMPARE(visibleCaptions(f), (QList<int>{1, 4, 7}));
+    QCOMPARE(box->geometry(), QRect(8, 496, 1007, 185));
+    QCOMPARE(f.form->answerScale().Shape2()->width(), 853);
+    QCOMPARE(f.scaleButton(1)->group()->checkedId(), -1);
+    QCOMPARE(f.control<QGroupBox>("gbQuestions")->title(), QStringLiteral("Пример вопроса:"));
+}
+
+QTEST_MAIN(SurveyRenderTest)
+#include "SurveyRenderTest.moc"
