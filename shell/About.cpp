@@ -1,0 +1,131 @@
+#include "About.h"
+
+#include "ResourcePaths.h"
+#include "ShadowLabel.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+QLabel* centredLabel(const QString& text, const QRect& geometry, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+TAboutBox::TAboutBox(const AboutTexts& texts, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About"));
+    setModal(false);
+    setFixedSize(298, 225);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setGeometry(8, 8, 281, 185);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(2);
+
+    auto* icon = new QLabel(panel);
+    icon->setObjectName(QStringLiteral("ProgramIcon"));
+    icon->setGeometry(12, 8, 32, 32);
+    icon->setPixmap(QPixmap(QString::fromLatin1(ResourcePaths::ProgramIcon)));
+    icon->setToolTip(QStringLiteral("Click twice here!"));
+
+    QFont bold = font;
+    bold.setBold(true);
+    auto* title = new ShadowLabel(QStringLiteral("ORIN-Мотивация работой"), panel);
+    title->setObjectName(QStringLiteral("ProductName"));
+    title->setGeometry(72, 10, 169, 15);
+    title->setFont(bold);
+
+    auto* study = centredLabel(QStringLiteral("Исследование влияния содержания\n"
+                                              "работы на мотивирование человека.\n") +
+                                   texts.researcher,
+                               QRect(69, 26, 187, 39), panel);
+    study->setObjectName(QStringLiteral("StudyLabel"));
+
+    auto* separator = new QFrame(panel);
+    separator->setObjectName(QStringLiteral("Bevel1"));
+    separator->setGeometry(5, 120, 271, 2);
+    separator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+
+    centredLabel(QStringLiteral("Contact points are: "), QRect(16, 128, 250, 16), panel)
+        ->setObjectName(QStringLiteral("ContactLabel"));
+    centredLabel(QStringLiteral("WWW: ") + texts.web, QRect(16, 147, 250, 16), panel)
+        ->setObjectName(QStringLiteral("WebLabel"));
+    auto* mail = centredLabel(QStringLiteral("E-Mail: ") + texts.email, QRect(8, 164, 250, 16),
+                              panel);
+    mail->setObjectName(QStringLiteral("MailLabel"));
+    mail->setWordWrap(true);
+    if (!texts.author.isEmpty()) {
+        auto* author = centredLabel(texts.author, QRect(16, 70, 250, 40), panel);
+        author->setObjectName(QStringLiteral("AuthorLabel"));
+        author->setWordWrap(true);
+    }
+
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("OKButton"));
+    m_ok->setGeometry(111, 196, 75, 25);
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+}
+
+void TAboutBox::render(bool visible)
+{
+    if (visible == isVisible())
+        return;
+    if (!visible) {
+        hide();
+        return;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TAboutBox::OKButtonClick()
+{
+    emit okClicked();
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event)
+{
+    // Esc does nothing here; Enter presses the default button.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TAboutBox::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    emit closedByUser();
+}
+
+void TAboutBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    m_ok->setFocus();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "InstallationSettings.h"
+
+#include <QDialog>
+
+class QPushButton;
+
+// The About box: names the program and is the way into the sign-in. It is an ordinary
+// non-modal window; OK reports okClicked(), its close box only hides it.
+class TAboutBox : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TAboutBox(const AboutTexts& texts, QWidget* parent = nullptr);
+
+    // Shows or hides the box as the screen model says.
+    void render(bool visible);
+
+signals:
+    void okClicked();
+    void closedByUser();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void OKButtonClick();
+
+    QPushButton* m_ok = nullptr;
+};

@@ -1,0 +1,117 @@
+#include "PasswordPrompt.h"
+
+#include <cstdio>
+#include <string>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <termios.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+bool stdinIsTerminal()
+{
+#ifdef Q_OS_WIN
+    return _isatty(_fileno(stdin)) != 0;
+#else
+    return isatty(STDIN_FILENO) != 0;
+#endif
+}
+
+// Turns terminal echo off for its lifetime.
+class EchoOff
+{
+public:
+    EchoOff()
+    {
+#ifdef Q_OS_WIN
+        m_handle = GetStdHandle(STD_INPUT_HANDLE);
+        m_ok = GetConsoleMode(m_handle, &m_mode) != 0;
+        if (m_ok)
+            SetConsoleMode(m_handle, m_mode & ~static_cast<DWORD>(ENABLE_ECHO_INPUT));
+#else
+        m_ok = tcgetattr(STDIN_FILENO, &m_saved) == 0;
+        if (m_ok) {
+            termios quiet = m_saved;
+            quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+            tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+        }
+#endif
+    }
+    ~EchoOff()
+    {
+#ifdef Q_OS_WIN
+        if (m_ok)
+            SetConsoleMode(m_handle, m_mode);
+#else
+        if (m_ok)
+            tcsetattr(STDIN_FILENO, TCSAFLUSH, &m_saved);
+#endif
+    }
+    EchoOff(const EchoOff&) = delete;
+    EchoOff& operator=(const EchoOff&) = delete;
+
+private:
+    bool m_ok = false;
+#ifdef Q_OS_WIN
+    HANDLE m_handle = nullptr;
+    DWORD m_mode = 0;
+#else
+    termios m_saved{};
+#endif
+};
+
+bool readLine(std::string& line)
+{
+    line.clear();
+    int c = 0;
+    while ((c = std::fgetc(stdin)) != EOF && c != '\n')
+        line.push_back(static_cast<char>(c));
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return c != EOF || !line.empty();
+}
+
+bool prompt(const char* text, std::string& line)
+{
+    std::fputs(text, stderr);
+    std::fflush(stderr);
+    bool ok = false;
+    {
+        EchoOff quiet;
+        ok = readLine(line);
+    }
+    std::fputs("\n", stderr);
+    return ok;
+}
+
+} // namespace
+
+PasswordPrompt::Result PasswordPrompt::read()
+{
+    Result result;
+    std::string first;
+    if (!stdinIsTerminal()) {
+        if (!readLine(first)) {
+            result.error = QStringLiteral("no password on standard input");
+            return result;
+        }
+    } else {
+        std::string second;
+        if (!prompt("Password: ", first) || !prompt("Password again: ", second)) {
+            result.error = QStringLiteral("no password given");
+            return result;
+        }
+        if (first != second) {
+            result.error = QStringLiteral("the two passwords differ; nothing was changed");
+            return result;
+        }
+    }
+    result.ok = true;
+    result.password = QString::fromLocal8Bit(first.data(), static_cast<qsizetype>(first.size()));
+    return result;
+}

@@ -1,0 +1,63 @@
+#include "StationApplication.h"
+
+#include <QApplication>
+
+StationApplication::StationApplication(const Paths& paths)
+    : m_settings(paths.settings), m_credentials(m_settings.credentials()),
+      m_store(paths.results, paths.fallback)
+{
+    m_form = std::make_unique<TForm1>(m_screen);
+    m_platform = PlatformServices::create(m_form.get());
+    m_errors = std::make_unique<MessageErrorBox>(m_form.get());
+    m_report = std::make_unique<Report>(m_state, m_screen, m_clock, RegionalFormats::fromSystem(),
+                                        m_store, *m_errors);
+    const Platform platform = m_platform->platform();
+    m_steps = std::make_unique<StepMachine>(m_state, m_screen, *m_report, m_clock, platform.sound,
+                                            platform.pointer);
+    m_station = std::make_unique<Station>(m_screen, m_state, *m_steps, platform, m_credentials,
+                                          *m_errors);
+    m_form->setStation(m_station.get());
+    m_about = std::make_unique<TAboutBox>(m_settings.aboutTexts(), m_form.get());
+
+    connect(m_platform->windowMenuSignals(), &WindowMenuSignals::commandChosen, m_form.get(),
+            &TForm1::systemCommand);
+    connect(m_form.get(), &TForm1::rendered, this, &StationApplication::renderAbout);
+    connect(m_about.get(), &TAboutBox::okClicked, this, &StationApplication::aboutOk);
+    connect(m_about.get(), &TAboutBox::closedByUser, this, &StationApplication::aboutClosed);
+    // The taskbar comes back however the program ends normally, not only through the close event.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &StationApplication::quitting);
+}
+
+StationApplication::~StationApplication()
+{
+    quitting();
+}
+
+void StationApplication::start()
+{
+    m_form->FormCreate();
+    m_form->showMaximized();
+}
+
+void StationApplication::aboutOk()
+{
+    m_station->OKButtonClick();
+    m_form->render();
+}
+
+void StationApplication::aboutClosed()
+{
+    m_station->AboutBoxClose();
+    m_form->render();
+}
+
+void StationApplication::renderAbout()
+{
+    m_about->render(m_screen.aboutVisible);
+}
+
+void StationApplication::quitting()
+{
+    if (m_station)
+        m_station->FormClose();
+}
