@@ -1,0 +1,121 @@
+#include "About.h"
+#include "ShadowLabel.h"
+#include "StationApplication.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The About box and the way it leads into the sign-in, in the station as the shell wires it.
+class AboutBoxTest : public QObject
+{
+    Q_OBJECT
+
+    static StationApplication::Paths pathsIn(const QTemporaryDir& dir)
+    {
+        StationApplication::Paths p;
+        p.settings = dir.filePath(QStringLiteral("ORINMotiv.ini"));
+        p.results = dir.filePath(QStringLiteral("Results"));
+        p.fallback = dir.filePath(QStringLiteral("spare"));
+        return p;
+    }
+
+private slots:
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("OK button") << "OKButton" << QRect(111, 196, 75, 25);
+        QTest::newRow("panel") << "Panel1" << QRect(8, 8, 281, 185);
+        QTest::newRow("title") << "ProductName" << QRect(72, 10, 169, 15);
+        QTest::newRow("icon") << "ProgramIcon" << QRect(12, 8, 32, 32);
+        QTest::newRow("study") << "StudyLabel" << QRect(69, 26, 187, 39);
+        QTest::newRow("contact") << "ContactLabel" << QRect(16, 128, 250, 16);
+        QTest::newRow("web") << "WebLabel" << QRect(16, 147, 250, 16);
+        QTest::newRow("mail") << "MailLabel" << QRect(8, 164, 250, 16);
+    }
+
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        const TAboutBox box(AboutTexts{QStringLiteral("a"), QStringLiteral("w"),
+                                       QStringLiteral("e"), QStringLiteral("Р")});
+        QCOMPARE(box.windowTitle(), QStringLiteral("About"));
+        QCOMPARE(box.size(), QSize(298, 225));
+        const QWidget* w = box.findChild<QWidget*>(name);
+        QVERIFY(w);
+        QCOMPARE(w->geometry(), geometry);
+    }
+
+    void textsComeFromTheSettings()
+    {
+        const TAboutBox box(AboutTexts{QString(), QStringLiteral("example.invalid"),
+                                       QStringLiteral("mail.invalid"),
+                                       QStringLiteral("Петрова Е.В.")});
+        QCOMPARE(box.findChild<QLabel*>(QStringLiteral("WebLabel"))->text(),
+                 QStringLiteral("WWW: example.invalid"));
+        QCOMPARE(box.findChild<QLabel*>(QStringLiteral("MailLabel"))->text(),
+                 QStringLiteral("E-Mail: mail.invalid"));
+        QVERIFY(box.findChild<QLabel*>(QStringLiteral("StudyLabel"))
+                    ->text()
+                    .endsWith(QStringLiteral("\nПетрова Е.В.")));
+        QCOMPARE(box.findChild<QLabel*>(QStringLiteral("ProgramIcon"))->toolTip(),
+                 QStringLiteral("Click twice here!"));
+        QCOMPARE(box.findChild<ShadowLabel*>(QStringLiteral("ProductName"))->text(),
+                 QStringLiteral("ORIN-Мотивация работой"));
+    }
+
+    void keys()
+    {
+        TAboutBox box(AboutTexts{});
+        QSignalSpy ok(&box, &TAboutBox::okClicked);
+        box.render(true);
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::keyClick(&box, Qt::Key_Escape);
+        QVERIFY(box.isVisible());
+        QCOMPARE(ok.count(), 0);
+        QTest::keyClick(&box, Qt::Key_Return);
+        QCOMPARE(ok.count(), 1);
+    }
+
+    void okLeadsIntoTheSignIn()
+    {
+        QTemporaryDir dir;
+        StationApplication app(pathsIn(dir));
+        app.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&app.form()));
+        QVERIFY(!app.aboutBox().isVisible());
+
+        app.form().systemCommand(AboutCommand);
+        QVERIFY(app.aboutBox().isVisible());
+        QTest::mouseClick(app.aboutBox().findChild<QPushButton*>(QStringLiteral("OKButton")),
+                          Qt::LeftButton);
+        QVERIFY(!app.aboutBox().isVisible());
+        QCOMPARE(app.screen().ScreenPhase, int(PhaseIdentification));
+        QVERIFY(app.form().findChild<QWidget*>(QStringLiteral("GroupBoxUser"))->isVisible());
+    }
+
+    void closeBoxOnlyHides()
+    {
+        QTemporaryDir dir;
+        StationApplication app(pathsIn(dir));
+        app.start();
+        app.form().systemCommand(AboutCommand);
+        QVERIFY(app.aboutBox().isVisible());
+        app.aboutBox().close();
+        QVERIFY(!app.aboutBox().isVisible());
+        QVERIFY(!app.screen().aboutVisible);
+        QCOMPARE(app.screen().ScreenPhase, int(PhaseSignIn));
+        QVERIFY(!app.form().findChild<QWidget*>(QStringLiteral("GroupBoxUser"))->isVisible());
+
+        // It opens again at any phase.
+        app.form().systemCommand(AboutCommand);
+        QVERIFY(app.aboutBox().isVisible());
+    }
+};
+
+QTEST_MAIN(AboutBoxTest)
+#include "AboutBoxTest.moc"
