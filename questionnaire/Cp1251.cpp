@@ -80,11 +80,13 @@ QByteArray encode(QStringView text)
 
 QString decode(QByteArrayView bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
+    // One character per byte, written in place: appending one at a time costs more than the
+    // table look-up when a folder of reports is read back.
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
     for (const char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
-        out.append(QChar(u < 0x80 ? char16_t(u) : HighHalf[u - 0x80]));
+        *d++ = u < 0x80 ? char16_t(u) : HighHalf[u - 0x80];
     }
     return out;
 }
