@@ -1,0 +1,23 @@
+#pragma once
+
+#include "CollectedReport.h"
+
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class ReportParser;
+
+// The reports read from a list of files, and the files refused with their reasons.
+struct Collection
+{
+    std::vector<CollectedReport> reports;
+    std::vector<ReportError> refused;
+};
+
+using CollectProgress = std::function<void(qsizetype done, qsizetype total)>;
+
+// Reads every file in order. Reports that share a code (letter case aside, as the station's
+// file names) are all kept, each flagged with the others' files.
+Collection collectReports(const QStringList& files, const ReportParser& parser,
+                          const CollectProgress& progress = {});

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "CollectedReport.h"
+#include "RegionalFormats.h"
+
+#include <QByteArrayView>
+#include <optional>
+
+// The outcome of reading one report: the values, or why the file was refused.
+struct ReadResult
+{
+    CollectedReport report;
+    std::optional<ReportError> error;
+
+    bool ok() const { return !error.has_value(); }
+};
+
+// Reads the bytes of one report strictly, line by line: a file that departs from the station's
+// layout is refused at the first line that does, with what was expected there. Scores that the
+// answers do not give are flagged, not refused: the answers are the data.
+class ReportParser
+{
+public:
+    // Without regional formats the date and the times are kept as printed; with them they must
+    // read in those formats.
+    explicit ReportParser(std::optional<RegionalFormats> formats = std::nullopt);
+
+    ReadResult parse(QByteArrayView bytes, const QString& sourceFile) const;
+
+private:
+    std::optional<RegionalFormats> m_formats;
+};
+
+// Reads one report file, opened read-only; the file is never changed or kept open.
+ReadResult readReportFile(const QString& path, const ReportParser& parser);

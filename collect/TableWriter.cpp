@@ -1,0 +1,143 @@
+#include "TableWriter.h"
+
+#include "Cp1251.h"
+#include "ReportLayout.h"
+#include "Resource.h"
+
+#include <QStringBuilder>
+#include <algorithm>
+
+using namespace ReportLayout;
+
+namespace {
+
+// Short names of the seven scales for the header, in scale order.
+const std::array<const char*, Resource::ScaleCount> ScaleColumns{
+    "score1_motivating_potential", "score2_activation",  "score3_impact",   "score4_ownership",
+    "score5_dissatisfaction",      "score6_growth_need", "score7_attitude",
+};
+
+} // namespace
+
+QStringList TableWriter::header()
+{
+    QStringList columns{
+        QStringLiteral("source_file"),
+        QStringLiteral("date"),
+        QStringLiteral("code"),
+        QStringLiteral("name"),
+        QStringLiteral("start_time"),
+        QStringLiteral("end_time"),
+        QStringLiteral("duration_s"),
+        QStringLiteral("sex"),
+        QStringLiteral("age"),
+        QStringLiteral("education"),
+        QStringLiteral("business_education"),
+        QStringLiteral("academic_degree"),
+        QStringLiteral("position"),
+        QStringLiteral("standing"),
+        QStringLiteral("standing_in_position"),
+    };
+    for (const char* name : ScaleColumns)
+        columns << QString::fromLatin1(name);
+    for (int step = 1; step <= Resource::LastQuestionStep; ++step)
+        columns << QStringLiteral("q%1").arg(step, 2, 10, QLatin1Char('0'));
+    columns << QStringLiteral("flags");
+    return columns;
+}
+
+QStringList TableWriter::row(const CollectedReport& r) const
+{
+    const PersonalData& p = r.personal;
+    QStringList cells;
+    cells.reserve(60);
+    // With the regional formats known, the date and times are written in ISO 8601.
+    const QString date = r.date.isValid() ? r.date.toString(Qt::ISODate) : r.dateText;
+    const QString start = r.startTime.isValid() ? r.startTime.toString(Qt::ISODate) : r.startText;
+    const QString end = r.endTime.isValid() ? r.endTime.toString(Qt::ISODate) : r.endText;
+    cells << textCell(r.sourceFile) << textCell(date) << textCell(r.code) << textCell(r.name)
+          << textCell(start) << textCell(end) << number(r.durationSeconds)
+          << textCell(sexItem(p.rgSex)) << textCell(ageItem(p.rgAge))
+          << textCell(educationItem(p.rgEducation)) << textCell(p.ed31) << textCell(p.ed32)
+          << textCell(p.ed33) << textCell(standingItem(p.rgStanding))
+          << textCell(standingItem(p.rgStandingPr));
+    for (const double score : r.printedScores)
+        cells << number(score);
+    // Points are one digit; shared texts spare an allocation per cell.
+    static const auto digits = [] {
+        std::array<QString, 10> texts;
+        for (std::size_t d = 0; d < texts.size(); ++d)
+            texts[d] = QString::number(d);
+        return texts;
+    }();
+    for (int step = 1; step <= Resource::LastQuestionStep; ++step) {
+        const qint32 answer = r.answers[static_cast<std::size_t>(step)];
+        cells << (answer >= 0 && answer <= 9 ? digits[static_cast<std::size_t>(answer)]
+                                             : QString::number(answer));
+    }
+    QStringList flags;
+    for (const ReportFlag& flag : r.flags) {
+        flags << (flag.line > 0 ? QStringLiteral("строка %1: %2").arg(flag.line).arg(flag.message)
+                                : flag.message);
+    }
+    cells << textCell(flags.join(QStringLiteral("; ")));
+    return cells;
+}
+
+QString TableWriter::textCell(const QString& value) const
+{
+    // "=", "+", "-" or "@" first makes a spreadsheet read the cell as a formula; typed text
+    // from a respondent must stay text. A lone sign is harmless and common ("-" for none).
+    static const QString formulaStarts = QStringLiteral("=+-@");
+    if (m_options.formulaGuard && value.size() > 1 && formulaStarts.contains(value.front()))
+        return QLatin1Char('\'') + value;
+    return value;
+}
+
+QString TableWriter::number(double value) const
+{
+    QString text = QString::number(value, 'f', 2);
+    if (m_options.decimalSeparator != QLatin1Char('.'))
+        text.replace(QLatin1Char('.'), m_options.decimalSeparator);
+    return text;
+}
+
+QString TableWriter::field(const QString& value) const
+{
+    const QChar delimiter = m_options.delimiter;
+    const bool needsQuotes = std::any_of(value.cbegin(), value.cend(), [delimiter](QChar c) {
+        return c == delimiter || c == QLatin1Char('"') || c == QLatin1Char('\n') ||
+               c == QLatin1Char('\r');
+    });
+    if (!needsQuotes)
+        return value;
+    QString quoted = value;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') % quoted % QLatin1Char('"');
+}
+
+QByteArray TableWriter::write(const std::vector<CollectedReport>& reports, bool* lossy) const
+{
+    QString text;
+    text.reserve(static_cast<qsizetype>(reports.size() + 1) * 400);
+    const auto append = [&](const QStringList& cells) {
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            if (i > 0)
+                text += m_options.delimiter;
+            text += field(cells[i]);
+        }
+        text += QStringLiteral("\r\n");
+    };
+    append(header());
+    for (const CollectedReport& report : reports)
+        append(row(report));
+
+    if (m_options.encoding == TableOptions::Encoding::Windows1251) {
+        if (lossy)
+            *lossy = !Cp1251::canEncode(text);
+        return Cp1251::encode(text);
+    }
+    if (lossy)
+        *lossy = false;
+    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+}

@@ -1,0 +1,69 @@
+#include "StationReports.h"
+
+#include "FixedClock.h"
+#include "RecordingErrorBox.h"
+#include "Report.h"
+#include "ReportLayout.h"
+#include "ReportStore.h"
+#include "SurveyState.h"
+
+namespace {
+
+// Drives the report through a run as the step machine does: header at the start, then at the
+// finish the scores, the times and the body.
+struct Rig
+{
+    explicit Rig(const StationRun& run, const QString& folder)
+        : store(folder, QString()), report(state, screen, clock, run.formats, store, errors)
+    {
+        screen.survey.personal = run.personal;
+        clock.date = run.date;
+        clock.time = run.start;
+        report.AppendReportHeader(run.code, run.name);
+        state.StartTime = clock.currentTime();
+        state.StartTicksMs = clock.monotonicMs();
+        state.Answers = run.answers;
+        clock.advance(run.durationMs);
+        report.ComputeScaleScores();
+        report.AppendReportTimes();
+        report.AppendReportBody();
+    }
+
+    SurveyState state;
+    ScreenModel screen;
+    FixedClock clock;
+    RecordingErrorBox errors;
+    ReportStore store;
+    Report report;
+};
+
+} // namespace
+
+namespace StationReports {
+
+AnswerArray varied(int seed)
+{
+    AnswerArray answers{};
+    for (int step = 1; step <= Resource::LastQuestionStep; ++step) {
+        const int top = ReportLayout::pointsOfStep(step);
+        answers[static_cast<std::size_t>(step)] = 1 + (seed * 3 + step * 2) % top;
+    }
+    return answers;
+}
+
+QByteArray bytes(const StationRun& run)
+{
+    Rig rig(run, QString());
+    return Report::encodeLines(rig.state.ReportLines);
+}
+
+QString write(const StationRun& run, const QString& folder)
+{
+    Rig rig(run, folder);
+    rig.report.WriteReport();
+    if (!rig.errors.errors.isEmpty())
+        return QString();
+    return rig.store.reportPath(run.code);
+}
+
+} // namespace StationReports
