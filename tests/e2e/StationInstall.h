@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// One installation of the station for one test: a copy of the executable in a fresh folder, so
+// that its Results folder and ORINMotiv.ini are the test's own, and the running station.
+class StationInstall final
+{
+public:
+    StationInstall();
+    ~StationInstall();
+
+    StationInstall(const StationInstall&) = delete;
+    StationInstall& operator=(const StationInstall&) = delete;
+
+    // Empty when the installation is ready.
+    QString error() const { return m_error; }
+
+    // Configures the operator's sign-in through the operator tool, the password from stdin.
+    bool setOperator(const QString& name, const QString& password);
+
+    bool start(const QByteArray& displayName);
+    bool isRunning() const;
+    // Waits for the station to end by itself; true if it ended normally with exit code 0.
+    bool waitForNormalExit(int timeoutMs);
+
+    QString reportPath(const QString& code) const;
+    // Every report file anywhere in the installation folder.
+    QStringList reportFiles() const;
+    // What the station printed, for failure messages.
+    QString output();
+
+private:
+    QTemporaryDir m_folder;
+    QString m_executable;
+    QProcess m_station;
+    QByteArray m_output;
+    QString m_error;
+};

@@ -1,0 +1,544 @@
+#include "ReportFile.h"
+#include "StationInstall.h"
+#include "XDesktop.h"
+#include "Xdotool.h"
+#include "XvfbServer.h"
+
+#include <QDate>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTime>
+#include <memory>
+
+// The station as its users meet it: the real executable on a private X server, driven only by
+// key presses and mouse clicks, judged by what it leaves behind (the report file) and does to
+// the desktop (the panel, the keyboard layout, the pointer).
+namespace {
+
+constexpr int WaitMs = 10000;
+
+const QString MainWindowTitle = QStringLiteral("^ORIN\\.ZK - ");
+// The application title, which names the error boxes.
+const QString ApplicationTitle = QStringLiteral("^ORIN-ZK\\.Demo$");
+const QString AboutTitle = QStringLiteral("^About$");
+
+const QString OperatorName = QStringLiteral("operator");
+const QString OperatorPassword = QStringLiteral("Zk-Secret-7");
+
+// Places in the main window's client area, from its fixed layout.
+// A spot of the sign-in panel with no control, away from where the window menu opens.
+constexpr QPoint SignInBackground{60, 80};
+constexpr QPoint EditUserField{470, 250};
+constexpr QPoint EditPasswordField{470, 338};
+constexpr QPoint ContinueButton{792 + 111, 688 + 15};
+
+constexpr int AnswerBoxTop = 496;
+
+// The answer box moves right as the scale narrows, so that the scale stays centred.
+int answerBoxLeft(int step)
+{
+    if (step >= 34)
+        return 292;
+    if (step >= 27)
+        return 150;
+    return 8;
+}
+
+QPoint scaleButton(int step, int point)
+{
+    return {answerBoxLeft(step) + 142 * point - 86 + 20, AnswerBoxTop + 30 + 18};
+}
+
+// Item `item` of a radio group of the personal-data panel (at 8,368), the group at `group`
+// inside it with `count` rows below its title.
+QPoint radioItem(QRect group, int item, int count)
+{
+    constexpr int PanelLeft = 8;
+    constexpr int PanelTop = 368;
+    constexpr int TitleHeight = 22;
+    const int rowHeight = (group.height() - TitleHeight) / count;
+    return {PanelLeft + group.left() + 40,
+            PanelTop + group.top() + TitleHeight + rowHeight * item + rowHeight / 2};
+}
+
+const QRect SexGroup{8, 3, 121, 70};
+const QRect EducationGroup{136, 3, 209, 190};
+const QRect StandingInPostGroup{696, 3, 305, 190};
+constexpr QPoint PositionField{8 + 328 + 300, 368 + 280 + 14};
+
+enum class Pick
+{
+    Key,
+    ShiftedKey,
+    Click
+};
+enum class Next
+{
+    EnterKey,
+    ContinueClick
+};
+
+// How the respondent of the whole road answers one step.
+struct Answer
+{
+    int point;
+    Pick pick;
+    Next next;
+    // Keys pressed first that must leave no trace in the report: keys that choose nothing and
+    // do not move on, or a choice changed afterwards.
+    QStringList before;
+};
+
+// Steps 1 to 36; the report lists them in this order.
+const QList<int> Points{1, 2, 3, 4, 5, 7, 7, 6, 6, 6, 2, 2, 2, 2, 3, 4, 4, 4,
+                        4, 4, 1, 2, 3, 4, 5, 6, 3, 1, 1, 1, 1, 1, 2, 3, 2, 2};
+
+QList<Answer> roadAnswers()
+{
+    QList<Answer> answers;
+    // The example of part 1 needs a choice too, though it is not stored.
+    answers << Answer{4, Pick::Click, Next::EnterKey, {}};
+    for (int step = 1; step <= 36; ++step) {
+        const Pick pick = step % 3 == 0   ? Pick::Click
+                          : step % 3 == 1 ? Pick::Key
+                                          : Pick::ShiftedKey;
+        const Next next = step % 4 == 3 ? Next::ContinueClick : Next::EnterKey;
+        answers << Answer{Points.at(step - 1), pick, next, {}};
+    }
+    // The keypad's digits are not the digit keys; Enter before a choice does nothing.
+    answers[5].before = {QStringLiteral("KP_5"), QStringLiteral("Return")};
+    // A choice can be changed before moving on.
+    answers[10].before = {QStringLiteral("2")};
+    // Points beyond the narrowed scale do not exist: 6 and 7 in part 3, 4 in part 4.
+    answers[28].before = {QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("Return")};
+    answers[35].before = {QStringLiteral("4"), QStringLiteral("Return")};
+    return answers;
+}
+
+QStringList expectedAnswerLines()
+{
+    QStringList lines;
+    for (const int point : Points)
+        lines << QString::number(point).rightJustified(5, QLatin1Char(' '));
+    return lines;
+}
+
+template <typename Condition> bool waitUntil(Condition condition, int timeoutMs = WaitMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+} // namespace
+
+// Ends the test function when a step helper has failed.
+#define STEP(call)                                                                                 \
+    do {                                                                                           \
+        call;                                                                                      \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
+class StationRoadTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<XvfbServer> m_server;
+    std::unique_ptr<XDesktop> m_desktop;
+    std::unique_ptr<Xdotool> m_input;
+    std::unique_ptr<StationInstall> m_station;
+    XDesktop::Window m_dock = 0;
+    XDesktop::Window m_window = 0;
+    QRect m_frame;
+
+    QPoint inWindow(QPoint client) const { return m_frame.topLeft() + client; }
+
+    QByteArray why(const QString& what)
+    {
+        return (what + QStringLiteral("\n--- station output ---\n") + m_station->output())
+            .toLocal8Bit();
+    }
+
+    bool press(const QStringList& keys) { return m_input->key(keys); }
+
+    XDesktop::Window windowOfType(const QString& title, const QByteArray& type)
+    {
+        for (const Xdotool::Window window : m_input->visibleWindows(title)) {
+            if (m_desktop->windowType(window) == type)
+                return window;
+        }
+        return 0;
+    }
+
+    // The station's start-up, seen from outside: its window, the panel hidden before the window
+    // came up, the English layout active whatever was active before.
+    void startStation()
+    {
+        QVERIFY2(m_station->start(m_server->displayName()), qPrintable(m_station->error()));
+        QVERIFY2(waitUntil([&] { return !m_input->visibleWindows(MainWindowTitle).isEmpty(); }),
+                 why(QStringLiteral("the main window did not appear")));
+        m_window = m_input->visibleWindows(MainWindowTitle).first();
+        m_frame = m_input->geometry(m_window);
+        QCOMPARE(m_frame.size(), QSize(1024, 749));
+        QVERIFY2(!m_desktop->isMapped(m_dock), "the panel is still shown");
+        QVERIFY2(m_desktop->lockedGroup() == 0, "start-up did not activate the English layout");
+    }
+
+    // The window menu, opened by a right click on the window's background or by Alt+Space, at
+    // the window's top-left corner; its last item opens the About box.
+    void openAboutBox(bool byKeyboard)
+    {
+        if (byKeyboard) {
+            // A click makes the window the active one, as it would be under a window manager.
+            QVERIFY(m_input->click(inWindow(SignInBackground)));
+            QVERIFY(press({QStringLiteral("alt+space")}));
+        } else {
+            QVERIFY(m_input->click(inWindow(SignInBackground), 3));
+        }
+        XDesktop::Window menu = 0;
+        QVERIFY2(waitUntil([&] { return (menu = m_desktop->popupsOf(m_window).value(0)) != 0; }),
+                 why(QStringLiteral("the window menu did not open")));
+        const QRect menuFrame = m_input->geometry(menu);
+        QCOMPARE(menuFrame.topLeft(), m_frame.topLeft());
+        QVERIFY(m_input->click(QPoint(menuFrame.center().x(), menuFrame.bottom() - 10)));
+
+        XDesktop::Window about = 0;
+        QVERIFY2(waitUntil([&] {
+                     const QList<Xdotool::Window> found = m_input->visibleWindows(AboutTitle);
+                     about = found.value(0);
+                     return about != 0 && m_input->focusedWindow() == about;
+                 }),
+                 why(QStringLiteral("the About box did not open with the keyboard focus")));
+        const QRect aboutFrame = m_input->geometry(about);
+        QCOMPARE(aboutFrame.size(), QSize(298, 225));
+        // Centred on the screen, to the pixel that halving leaves open.
+        QVERIFY2((aboutFrame.center() - QPoint(640, 400)).manhattanLength() <= 2,
+                 qPrintable(
+                     QStringLiteral("About box at %1,%2").arg(aboutFrame.x()).arg(aboutFrame.y())));
+    }
+
+    // Enter presses the About box's default button, OK.
+    void confirmAboutBox()
+    {
+        QVERIFY(press({QStringLiteral("Return")}));
+        QVERIFY2(waitUntil([&] { return m_input->visibleWindows(AboutTitle).isEmpty(); }),
+                 why(QStringLiteral("OK did not close the About box")));
+    }
+
+    // A round trip through the station: once its window menu is up, every input sent before
+    // has been handled. The menu goes again with Esc.
+    void waitForStation()
+    {
+        QVERIFY(m_input->click(inWindow(SignInBackground), 3));
+        QVERIFY2(waitUntil([&] { return !m_desktop->popupsOf(m_window).isEmpty(); }),
+                 why(QStringLiteral("the window menu did not open")));
+        QVERIFY(press({QStringLiteral("Escape")}));
+        QVERIFY(waitUntil([&] { return m_desktop->popupsOf(m_window).isEmpty(); }));
+    }
+
+    // Start parks the pointer in the screen's top-left corner: the sign that a run began.
+    void waitForRunStart()
+    {
+        QVERIFY2(waitUntil([&] { return m_input->pointer() == QPoint(0, 0); }),
+                 why(QStringLiteral("the questionnaire did not start")));
+    }
+
+    void answer(int step, const Answer& a)
+    {
+        if (!a.before.isEmpty())
+            QVERIFY(press(a.before));
+        const QString digit = QString::number(a.point);
+        switch (a.pick) {
+        case Pick::Key:
+            QVERIFY(press({digit}));
+            break;
+        case Pick::ShiftedKey:
+            QVERIFY(press({QStringLiteral("shift+") + digit}));
+            break;
+        case Pick::Click:
+            QVERIFY(m_input->click(inWindow(scaleButton(step, a.point))));
+            break;
+        }
+        if (a.next == Next::EnterKey)
+            QVERIFY(press({QStringLiteral("Return")}));
+        else
+            QVERIFY(m_input->click(inWindow(ContinueButton)));
+    }
+
+    // The close button of a window manager: the close event runs and gives the panel back.
+    void closeStation()
+    {
+        QVERIFY2(!m_desktop->isMapped(m_dock), "the panel came back while the station runs");
+        m_desktop->requestClose(m_window);
+        QVERIFY2(m_station->waitForNormalExit(WaitMs),
+                 why(QStringLiteral("the station did not end normally on closing")));
+        QVERIFY2(m_desktop->isMapped(m_dock), "the panel was not shown again");
+    }
+
+private slots:
+    void init()
+    {
+        if (!Xdotool::isInstalled() ||
+            QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty())
+            QSKIP("needs Xvfb, xdotool and setxkbmap");
+        m_server = std::make_unique<XvfbServer>();
+        QVERIFY2(m_server->start(), "Xvfb did not start");
+        m_desktop = std::make_unique<XDesktop>();
+        QVERIFY(m_desktop->open(m_server->displayName()));
+        m_input = std::make_unique<Xdotool>(m_server->displayName());
+
+        // Two layouts, so that switching between them shows; Russian active, so that start-up
+        // has to switch to English.
+        QProcess layouts;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_server->displayName()));
+        layouts.setProcessEnvironment(environment);
+        layouts.start(QStringLiteral("setxkbmap"),
+                      {QStringLiteral("-layout"), QStringLiteral("us,ru")});
+        QVERIFY(layouts.waitForFinished(10000));
+        QCOMPARE(m_desktop->layouts(), QByteArray("us,ru"));
+        m_desktop->lockGroup(1);
+
+        m_dock = m_desktop->makeDock();
+        QVERIFY(m_desktop->isMapped(m_dock));
+        m_station = std::make_unique<StationInstall>();
+        QVERIFY2(m_station->error().isEmpty(), qPrintable(m_station->error()));
+    }
+
+    void cleanup()
+    {
+        m_station.reset();
+        m_input.reset();
+        m_desktop.reset();
+        m_server.reset();
+        m_window = 0;
+        m_dock = 0;
+    }
+
+    // One respondent from start-up to the report, with no operator configured: the About box's
+    // OK passes the sign-in at once.
+    void wholeRoad()
+    {
+        const QDate firstDay = QDate::currentDate();
+        STEP(startStation());
+        STEP(openAboutBox(false));
+        STEP(confirmAboutBox());
+        QVERIFY2(waitUntil([&] { return m_desktop->lockedGroup() == 1; }),
+                 why(QStringLiteral("the Russian layout was not activated at the sign-in")));
+
+        QVERIFY(m_input->type(QStringLiteral("E2E-1")));
+        QVERIFY(press({QStringLiteral("Tab")}));
+        QVERIFY(m_input->type(QStringLiteral("Иванова А.Б.")));
+        QVERIFY(press({QStringLiteral("Return")}));
+        STEP(waitForRunStart());
+
+        const QList<Answer> answers = roadAnswers();
+        for (int step = 0; step < answers.size(); ++step)
+            STEP(answer(step, answers.at(step)));
+
+        // The personal data: three choices, one group left alone in each half, one field typed
+        // over (its digit must not reach the answers), two left with their placeholder.
+        QVERIFY(m_input->click(inWindow(radioItem(SexGroup, 1, 2))));
+        QVERIFY(m_input->click(inWindow(radioItem(EducationGroup, 4, 6))));
+        QVERIFY(m_input->click(inWindow(radioItem(StandingInPostGroup, 2, 5))));
+        QVERIFY(m_input->click(inWindow(PositionField)));
+        QVERIFY(press({QStringLiteral("End"), QStringLiteral("shift+Home")}));
+        QVERIFY(m_input->type(QStringLiteral("Инженер 2 категории")));
+        QVERIFY(press({QStringLiteral("Return")}));
+
+        const QString reportPath = m_station->reportPath(QStringLiteral("E2E-1"));
+        QVERIFY2(waitUntil([&] { return QFile::exists(reportPath); }),
+                 why(QStringLiteral("no report at %1: the run did not reach the finish, so an "
+                                    "answer or a Continue was lost on the way")
+                         .arg(reportPath)));
+        const QDate lastDay = QDate::currentDate();
+        // The thank-you screen stays until the window is closed.
+        QVERIFY(m_station->isRunning());
+        STEP(closeStation());
+
+        const ReportFile report = ReportFile::read(reportPath);
+        QVERIFY2(report.problem.isEmpty(), qPrintable(report.problem));
+        const QStringList& lines = report.lines;
+        QCOMPARE(lines.size(), 66);
+
+        const QString date = lines.at(0);
+        QVERIFY2(date == firstDay.toString(QStringLiteral("dd.MM.yyyy")) ||
+                     date == lastDay.toString(QStringLiteral("dd.MM.yyyy")),
+                 qPrintable(date));
+        const QRegularExpression startLine(
+            QStringLiteral("^Время начала теста : (\\d\\d:\\d\\d:\\d\\d)$"));
+        const QRegularExpression endLine(
+            QStringLiteral("^Время окончания теста : (\\d\\d:\\d\\d:\\d\\d)$"));
+        const QRegularExpression durationLine(
+            QStringLiteral("^Время выполнения теста : ([ \\d]{3}\\d\\.\\d\\d) сек$"));
+        const QRegularExpressionMatch start = startLine.match(lines.at(3));
+        const QRegularExpressionMatch end = endLine.match(lines.at(4));
+        const QRegularExpressionMatch duration = durationLine.match(lines.at(5));
+        QVERIFY2(start.hasMatch(), qPrintable(lines.at(3)));
+        QVERIFY2(end.hasMatch(), qPrintable(lines.at(4)));
+        QVERIFY2(duration.hasMatch(), qPrintable(lines.at(5)));
+        // The duration is the time the respondent took, give or take the clock readings' second.
+        const int printedSeconds =
+            QTime::fromString(start.captured(1), QStringLiteral("HH:mm:ss"))
+                .secsTo(QTime::fromString(end.captured(1), QStringLiteral("HH:mm:ss")));
+        const double seconds = duration.captured(1).trimmed().toDouble();
+        QVERIFY2(seconds > 0 && seconds < 120, qPrintable(lines.at(5)));
+        if (printedSeconds >= 0) // not across midnight
+            QVERIFY2(qAbs(seconds - printedSeconds) <= 1.01, qPrintable(lines.mid(3, 3).join('|')));
+
+        QStringList stable = lines;
+        for (const int n : {0, 3, 4, 5})
+            stable[n] = QStringLiteral("(checked above)");
+        const QStringList expected =
+            QStringList{
+                QStringLiteral("(checked above)"),
+                QStringLiteral("E2E-1"),
+                QStringLiteral("Иванова А.Б."),
+                QStringLiteral("(checked above)"),
+                QStringLiteral("(checked above)"),
+                QStringLiteral("(checked above)"),
+                QString(),
+                QStringLiteral(" Пол - Женский"),
+                QString(),
+                QString(), // no age chosen: its line is missing, the empty line after it stays
+                QStringLiteral(" Образование - Высшее-Техническое"),
+                QString(),
+                QStringLiteral("Наличие образования в области бизнеса - Text"),
+                QStringLiteral("               Наличие ученой степени - Text"),
+                QStringLiteral("        Название занимаемой должности - Инженер 2 категории"),
+                QString(),
+                QString(), // no standing at the enterprise chosen
+                QStringLiteral(" Время работы в данной должности - 2-5 лет"),
+                QString(),
+                QStringLiteral("Исследование влияния содержания работы на мотивирование человека"),
+                QString(),
+                QStringLiteral(" 3.00      Мотивационный потенциальный балл (min 1 - max 7)"),
+                QStringLiteral(" 6.40             Уровень активации работой (min 1 - max 7)"),
+                QStringLiteral(" 2.20      Показатель воздействия на работу (min 1 - max 7)"),
+                QStringLiteral(" 4.00              Степень владения работой (min 1 - max 7)"),
+                QStringLiteral(" 3.50  Неудовлетворенность условиями работы (min 1 - max 7)"),
+                QStringLiteral(" 1.17              Оценка потребности роста (min 1 - max 5)"),
+                QStringLiteral(" 2.33                    Отношение к работе (min 1 - max 3)"),
+                QString(),
+                QStringLiteral("Ответы на вопросы"),
+            } +
+            expectedAnswerLines();
+        // Line by line, so that a difference names its line.
+        for (int n = 0; n < expected.size(); ++n)
+            QCOMPARE(QStringLiteral("%1: %2").arg(n + 1).arg(stable.at(n)),
+                     QStringLiteral("%1: %2").arg(n + 1).arg(expected.at(n)));
+    }
+
+    void signIn_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("wrong password") << OperatorName << QStringLiteral("Zk-Secret-8");
+        QTest::newRow("wrong name") << QStringLiteral("Operator") << OperatorPassword;
+    }
+
+    // With an operator configured, a wrong sign-in is refused and clears the password; the
+    // right one then passes to the identification screen.
+    void signIn()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QVERIFY2(m_station->setOperator(OperatorName, OperatorPassword),
+                 qPrintable(m_station->error()));
+        STEP(startStation());
+        STEP(openAboutBox(true));
+        STEP(confirmAboutBox());
+        // OK's Enter action refused the empty fields.
+        STEP(waitForStation());
+        QVERIFY2(m_desktop->lockedGroup() == 0, "the empty sign-in was let through");
+
+        QVERIFY(m_input->click(inWindow(EditUserField)));
+        QVERIFY(m_input->type(name));
+        QVERIFY(m_input->click(inWindow(EditPasswordField)));
+        QVERIFY(m_input->type(password));
+        QVERIFY(press({QStringLiteral("Return")}));
+        STEP(waitForStation());
+        QVERIFY2(m_desktop->lockedGroup() == 0, "a wrong sign-in was let through");
+        QVERIFY(m_input->visibleWindows(ApplicationTitle).isEmpty()); // and said nothing
+
+        // The name is typed over; the password goes into a field that must be empty again,
+        // clicked into, not tabbed into (which would select what is left in it).
+        QVERIFY(m_input->click(inWindow(EditUserField)));
+        QVERIFY(press({QStringLiteral("End"), QStringLiteral("shift+Home")}));
+        QVERIFY(m_input->type(OperatorName));
+        QVERIFY(m_input->click(inWindow(EditPasswordField)));
+        QVERIFY(m_input->type(OperatorPassword));
+        QVERIFY(press({QStringLiteral("Return")}));
+        QVERIFY2(waitUntil([&] { return m_desktop->lockedGroup() == 1; }),
+                 why(QStringLiteral("the right sign-in did not pass")));
+
+        // Esc on the identification screen closes the station.
+        QVERIFY(press({QStringLiteral("Escape")}));
+        QVERIFY2(m_station->waitForNormalExit(WaitMs), why(QStringLiteral("Esc did not close")));
+        QVERIFY2(m_desktop->isMapped(m_dock), "the panel was not shown again");
+        QVERIFY(m_station->reportFiles().isEmpty());
+    }
+
+    void refusedCode_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("device name") << QStringLiteral("CON");
+        QTest::newRow("path separator") << QStringLiteral("a/b");
+    }
+
+    // A code that cannot name a report file is refused before the questionnaire, with the focus
+    // left in the code field; a good code then starts the run. A run closed half-way leaves no
+    // report.
+    void refusedCode()
+    {
+        QFETCH(QString, code);
+        STEP(startStation());
+        STEP(openAboutBox(false));
+        STEP(confirmAboutBox());
+        QVERIFY(m_input->type(code));
+        QVERIFY(press({QStringLiteral("Tab")}));
+        QVERIFY(m_input->type(QStringLiteral("Петров П.П.")));
+        QVERIFY(press({QStringLiteral("Return")}));
+
+        XDesktop::Window box = 0;
+        QVERIFY2(waitUntil([&] {
+                     box = windowOfType(ApplicationTitle, "_NET_WM_WINDOW_TYPE_DIALOG");
+                     return box != 0 && m_input->focusedWindow() == box;
+                 }),
+                 why(QStringLiteral("no error box for the code %1").arg(code)));
+        QVERIFY(press({QStringLiteral("Return")}));
+        QVERIFY2(waitUntil([&] {
+                     return windowOfType(ApplicationTitle, "_NET_WM_WINDOW_TYPE_DIALOG") == 0;
+                 }),
+                 why(QStringLiteral("Enter did not close the error box")));
+        QVERIFY(m_input->pointer() != QPoint(0, 0));
+
+        QStringList erase;
+        for (int n = 0; n < code.size(); ++n)
+            erase << QStringLiteral("BackSpace");
+        QVERIFY(press(erase));
+        QVERIFY(m_input->type(QStringLiteral("E2E-3")));
+        QVERIFY(press({QStringLiteral("Return")}));
+        STEP(waitForRunStart());
+
+        // The example and the first question, then the window is closed.
+        STEP(answer(0, Answer{3, Pick::Click, Next::EnterKey, {}}));
+        STEP(answer(1, Answer{5, Pick::Key, Next::ContinueClick, {}}));
+        STEP(closeStation());
+        QCOMPARE(m_station->reportFiles(), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(StationRoadTest)
+#include "StationRoadTest.moc"

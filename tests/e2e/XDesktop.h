@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+struct _XDisplay;
+
+// The test's own connection to its X server: it plays the parts of the desktop that the test has
+// no program for (a panel for the station to hide, a window manager's close button) and reads
+// back what the station did to the desktop (window states, the keyboard layout).
+//
+// While it is open the server has a client, so it does not reset (and forget its keymap) between
+// two short-lived xdotool or setxkbmap runs.
+class XDesktop final
+{
+public:
+    using Window = unsigned long;
+
+    XDesktop() = default;
+    ~XDesktop();
+
+    XDesktop(const XDesktop&) = delete;
+    XDesktop& operator=(const XDesktop&) = delete;
+
+    bool open(const QByteArray& displayName);
+
+    // A mapped panel window (_NET_WM_WINDOW_TYPE_DOCK) along the bottom of the screen.
+    Window makeDock();
+    bool isMapped(Window window) const;
+
+    // The XKB layouts the server's keymap was built from, "us,ru" say.
+    QByteArray layouts() const;
+    int lockedGroup() const;
+    void lockGroup(int group);
+
+    // The mapped popups (override-redirect windows) that belong to the window: its menus. They
+    // carry no WM_NAME, so xdotool's search by title does not see them.
+    QList<Window> popupsOf(Window owner) const;
+
+    // The first _NET_WM_WINDOW_TYPE of the window, "_NET_WM_WINDOW_TYPE_DIALOG" say; empty if none.
+    QByteArray windowType(Window window) const;
+
+    // What a window manager sends when its close button is pressed: WM_DELETE_WINDOW.
+    void requestClose(Window window);
+
+private:
+    _XDisplay* m_display = nullptr;
+};
