@@ -21,4 +21,7 @@ void MessageErrorBox::showBox(QMessageBox::Icon icon, const QString& message)
                     QMessageBox::Ok, m_window.data());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    // Without a window manager nobody hands the keyboard back to the station.
+    if (m_window)
+        m_window->activateWindow();
 }

@@ -1,6 +1,7 @@
 #include "StationApplication.h"
 
 #include <QApplication>
+#include <QScreen>
 
 StationApplication::StationApplication(const Paths& paths)
     : m_settings(paths.settings), m_credentials(m_settings.credentials()),
@@ -36,13 +37,19 @@ StationApplication::~StationApplication()
 void StationApplication::start()
 {
     m_form->FormCreate();
+    // The geometry covers the screen even where no window manager carries out "maximised"
+    // (a bare kiosk session); the window then takes the keyboard itself.
+    if (const QScreen* screen = m_form->screen())
+        m_form->setGeometry(screen->availableGeometry());
     m_form->showMaximized();
+    m_form->activateWindow();
 }
 
 void StationApplication::aboutOk()
 {
     m_station->OKButtonClick();
     m_form->render();
+    m_form->activateWindow();
 }
 
 void StationApplication::aboutClosed()

@@ -189,7 +189,8 @@ class StationRoadTest : public QObject
                  why(QStringLiteral("the main window did not appear")));
         m_window = m_input->visibleWindows(MainWindowTitle).first();
         m_frame = m_input->geometry(m_window);
-        QCOMPARE(m_frame.size(), QSize(1024, 749));
+        // Maximised: the whole screen, even with no window manager to carry it out.
+        QCOMPARE(m_frame, QRect(0, 0, 1280, 800));
         QVERIFY2(!m_desktop->isMapped(m_dock), "the panel is still shown");
         QVERIFY2(m_desktop->lockedGroup() == 0, "start-up did not activate the English layout");
     }
