@@ -3,6 +3,7 @@
 
 #include <QSoundEffect>
 #include <QTest>
+#include <QWidget>
 
 // The sound player keeps Qt Multimedia off the caller's path: play() only notes the sound,
 // and the effects appear once the event loop runs. Audio output itself is not checked.
@@ -46,6 +47,23 @@ private slots:
         QVERIFY(player.findChildren<QSoundEffect*>().isEmpty());
 
         QTRY_COMPARE(sourcesOf(player), sources);
+    }
+
+    void waitsForTheWindowsFirstFrame()
+    {
+        // Qt Multimedia's start must not hold back the first frame: nothing of it before the
+        // window is on screen, the start sound right after.
+        QWidget window;
+        QtSoundPlayer player(&window);
+        player.play(Sound::ID_START);
+        QTest::qWait(100);
+        QVERIFY(player.findChildren<QSoundEffect*>().isEmpty());
+
+        // Well before the player would give up waiting for the frame.
+        window.show();
+        QTRY_COMPARE_WITH_TIMEOUT(sourcesOf(player),
+                                  QStringList{QString::fromLatin1(ResourcePaths::StartSoundUrl)},
+                                  500);
     }
 
     void laterPlayReusesEffect()
