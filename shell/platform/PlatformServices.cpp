@@ -25,7 +25,7 @@ std::unique_ptr<PlatformServices> PlatformServices::create(QWidget* mainWindow)
     if (kind == QLatin1String("offscreen"))
         services->m_sound = std::make_unique<NoOpSoundPlayer>();
     else
-        services->m_sound = std::make_unique<QtSoundPlayer>();
+        services->m_sound = std::make_unique<QtSoundPlayer>(mainWindow);
 
 #if defined(ORIN_WITH_X11)
     if (kind == QLatin1String("xcb")) {

@@ -10,7 +10,8 @@ class QWidget;
 // Owns the platform layer of the running desktop and hands it out as a Platform bundle.
 // The kind is chosen by Qt's platform plugin: "xcb" gets X11, "windows" gets Win32, anything
 // else (offscreen, wayland, minimal) gets stand-ins that do nothing and the station's own
-// window menu. Sounds play through Qt Multimedia except on "offscreen".
+// window menu. Sounds play through Qt Multimedia except on "offscreen", loaded only once the
+// main window has shown its first frame.
 class PlatformServices final
 {
 public:

@@ -2,15 +2,69 @@
 
 #include "ResourcePaths.h"
 
+#include <QEvent>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
+#include <QWidget>
+#include <QWindow>
 
-QtSoundPlayer::QtSoundPlayer(QObject* parent) : QObject(parent) {}
+namespace {
+
+// A window that is never exposed (minimised, say) must not keep its sounds back for good.
+constexpr int FirstFrameWaitMs = 1000;
+
+} // namespace
+
+QtSoundPlayer::QtSoundPlayer(QWidget* firstFrameOf, QObject* parent)
+    : QObject(parent), m_window(firstFrameOf), m_frameShown(firstFrameOf == nullptr)
+{
+    if (m_window)
+        m_window->installEventFilter(this);
+}
 
 void QtSoundPlayer::play(Sound sound)
 {
     slotFor(sound).wanted = true;
+    if (m_frameShown) {
+        scheduleStart();
+    } else if (!m_fallbackArmed) {
+        m_fallbackArmed = true;
+        QTimer::singleShot(FirstFrameWaitMs, this, &QtSoundPlayer::frameShown);
+    }
+}
+
+bool QtSoundPlayer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_frameShown && m_window) {
+        // The native window exists once the widget is shown; its first expose is painted and
+        // flushed to the screen before the event loop turns again.
+        QWindow* native = m_window->windowHandle();
+        if (watched == m_window && event->type() == QEvent::Show && native)
+            native->installEventFilter(this);
+        else if (native && watched == native && event->type() == QEvent::Expose &&
+                 native->isExposed())
+            frameShown();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void QtSoundPlayer::frameShown()
+{
+    if (m_frameShown)
+        return;
+    m_frameShown = true;
+    if (m_window) {
+        m_window->removeEventFilter(this);
+        if (QWindow* native = m_window->windowHandle())
+            native->removeEventFilter(this);
+    }
+    if (m_slots[0].wanted || m_slots[1].wanted)
+        scheduleStart();
+}
+
+void QtSoundPlayer::scheduleStart()
+{
     if (m_scheduled)
         return;
     m_scheduled = true;
