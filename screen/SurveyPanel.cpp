@@ -31,6 +31,17 @@ QColor colourOf(TextColour colour)
     return Qt::black;
 }
 
+// The status bar's one panel spans the bar and is as high as one line, whatever it says: its
+// size never depends on the text, so a new text (one with every key) costs no new layout of
+// the bar, which would measure the whole text twice over.
+class StatusPanel final : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override { return QSize(0, fontMetrics().height()); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
 // The question and job texts: word-wrapped; Enter and Tab stay with the window.
 TextBox* questionText(QWidget* parent, const char* name, const QRect& geometry)
 {
@@ -89,7 +100,7 @@ SurveyPanel::SurveyPanel(QWidget* parent, PersonalData& personal) : QWidget(pare
     m_statusBar->setObjectName(QStringLiteral("sbShotInstr"));
     m_statusBar->setSizeGripEnabled(false);
     m_statusBar->setFixedHeight(StatusBarHeight);
-    m_status = new QLabel(m_statusBar);
+    m_status = new StatusPanel(m_statusBar);
     m_status->setObjectName(QStringLiteral("sbShotInstrPanel"));
     m_status->setAlignment(Qt::AlignCenter);
     m_status->setFont(FontSetup::pixelFont(FontSetup::TimesNewRoman, 17));
