@@ -41,6 +41,7 @@ public:
     TAboutBox& aboutBox() { return *m_about; }
     ScreenModel& screen() { return m_screen; }
     SurveyState& state() { return m_state; }
+    Station& station() { return *m_station; }
 
 private:
     void aboutOk();

@@ -1,0 +1,150 @@
+// The core alone: whole runs, from the sign-in through Start and the 36 answers to the report
+// bytes, as many as fit in a second. No screen, no disk.
+
+#include "Clock.h"
+#include "ErrorBox.h"
+#include "FigureRow.h"
+#include "KeyHandling.h"
+#include "Platform.h"
+#include "RegionalFormats.h"
+#include "Report.h"
+#include "ReportStore.h"
+#include "Station.h"
+#include "StepMachine.h"
+
+#include <benchmark/benchmark.h>
+#include <iostream>
+
+namespace {
+
+class SilentPlatform final : public SoundPlayer,
+                             public KeyboardLayouts,
+                             public Taskbar,
+                             public Pointer,
+                             public WindowMenu
+{
+public:
+    void play(Sound) override {}
+    void activate(const QString&) override {}
+    void hide() override {}
+    void show() override {}
+    void MoveMouseTo(std::uint16_t, std::uint16_t) override {}
+    void appendItem(const QString&, int) override {}
+
+    Platform platform() { return Platform{*this, *this, *this, *this, *this}; }
+};
+
+class CountingErrorBox final : public ErrorBox
+{
+public:
+    void showError(const QString&) override { ++count; }
+    void showInformation(const QString&) override { ++count; }
+    int count = 0;
+};
+
+// The real report, except that the finished report stops at its bytes instead of the file.
+class BytesReport final : public RunReport
+{
+public:
+    BytesReport(Report& report, const SurveyState& state) : m_report(report), m_state(state) {}
+
+    void AppendReportHeader(const QString& code, const QString& name) override
+    {
+        m_report.AppendReportHeader(code, name);
+    }
+    void ComputeScaleScores() override { m_report.ComputeScaleScores(); }
+    void AppendReportTimes() override { m_report.AppendReportTimes(); }
+    void AppendReportBody() override { m_report.AppendReportBody(); }
+    void WriteReport() override { bytes = Report::encodeLines(m_state.ReportLines); }
+
+    QByteArray bytes;
+
+private:
+    Report& m_report;
+    const SurveyState& m_state;
+};
+
+struct Run
+{
+    SystemClock clock;
+    SilentPlatform platform;
+    CountingErrorBox errors;
+    ReportStore store{QString(), QString()};
+    SurveyState state;
+    ScreenModel screen;
+    OperatorCredentials credentials;
+    Report report{state, screen, clock, RegionalFormats::fromSystem(), store, errors};
+    BytesReport bytes{report, state};
+    StepMachine steps{state, screen, bytes, clock, platform, platform};
+    Station station{screen, state, steps, platform.platform(), credentials, errors};
+
+    void signInAndIdentify()
+    {
+        station.FormCreate();
+        station.SystemCommand(AboutCommand);
+        station.OKButtonClick();
+        station.setEditUser(QStringLiteral("К-17"));
+        station.setEditPassword(QStringLiteral("Ёлкина А.Б."));
+    }
+
+    void answer(char digit)
+    {
+        station.FormKeyDown(std::uint16_t(digit));
+        station.FormKeyDown(VkReturn);
+    }
+};
+
+void wholeRun(benchmark::State& bench)
+{
+    for (auto _ : bench) {
+        Run run;
+        run.signInAndIdentify();
+        run.station.FormKeyDown(VkReturn); // Start
+        run.answer('4');                   // the example
+        for (int n = 1; n <= 36; ++n)
+            run.answer(char('1' + n % 3));
+        run.station.FormKeyDown(VkReturn); // the personal data: the finish
+        if (run.bytes.bytes.isEmpty() || run.errors.count) {
+            bench.SkipWithError("the run wrote no report");
+            break;
+        }
+        benchmark::DoNotOptimize(run.bytes.bytes.data());
+    }
+    bench.SetItemsProcessed(bench.iterations());
+}
+
+// Google Benchmark's own report goes to stderr; the median run makes the table's line.
+class FigureReporter final : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                perSecond =
+                    benchmark::GetTimeUnitMultiplier(run.time_unit) / run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    double perSecond = 0;
+};
+
+} // namespace
+
+BENCHMARK(wholeRun)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(5);
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    FigureReporter reporter;
+    reporter.SetOutputStream(&std::cerr);
+    reporter.SetErrorStream(&std::cerr);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    if (reporter.perSecond <= 0)
+        return 1;
+    FigureRow{"core whole runs (to report bytes)", "runs/s", reporter.perSecond, {}, {}, {}}
+        .print();
+    return 0;
+}
