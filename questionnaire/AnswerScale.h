@@ -1,10 +1,9 @@
 #pragma once
 
-#include "TextTable.h"
 #include "TextColour.h"
+#include "TextTable.h"
 
 #include <QString>
-
 #include <array>
 
 // One point of the answer scale: its button and tick (shown), its caption box, and the state

@@ -14,8 +14,8 @@ inline constexpr std::array<const char*, 2> SexItems{"Мужской", "Женс
 inline constexpr std::array<const char*, 4> AgeItems{"Менее 25", "25-40", "40-55", "55 и более"};
 inline constexpr std::array<const char*, 6> EducationItems{
     "Школа", "СПТУ", "Колледж", "Техникум", "Высшее-Техническое", "Высшее-Гуманитарное"};
-inline constexpr std::array<const char*, 5> StandingItems{
-    "до 0,5 лет", "0,5-2 года", "2-5 лет", "5-10 лет", "свыше 10 лет"};
+inline constexpr std::array<const char*, 5> StandingItems{"до 0,5 лет", "0,5-2 года", "2-5 лет",
+                                                          "5-10 лет", "свыше 10 лет"};
 
 // The text that the three personal-data fields hold until the respondent types.
 inline constexpr const char* FieldPlaceholder = "Text";

@@ -4,7 +4,6 @@
 // an X11 and a no-op implementation; tests use recording fakes.
 
 #include <QString>
-
 #include <cmath>
 #include <cstdint>
 

@@ -14,8 +14,7 @@ const char* const UnsafeCodeMessage =
 } // namespace
 
 Station::Station(ScreenModel& screen, SurveyState& state, StepMachine& steps,
-                 const Platform& platform, const OperatorCredentials& credentials,
-                 ErrorBox& errors)
+                 const Platform& platform, const OperatorCredentials& credentials, ErrorBox& errors)
     : m_screen(screen), m_state(state), m_steps(steps), m_platform(platform),
       m_credentials(credentials), m_errors(errors)
 {

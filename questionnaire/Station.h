@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OperatorCredentials.h"
 #include "KeyHandling.h"
+#include "OperatorCredentials.h"
 #include "Platform.h"
 #include "ScreenModel.h"
 #include "StepMachine.h"

@@ -59,8 +59,8 @@ void StepMachine::Continue()
     if (n == 1)
         s.gbQuestions.caption = QStringLiteral("Часть 1. Содержание работы");
     if (n == Part2FirstStep) {
-        s.gbQuestions.caption =
-            QStringLiteral("Часть 2. Насколько Вы удовлетворены следующими аспектами вашей работы?");
+        s.gbQuestions.caption = QStringLiteral(
+            "Часть 2. Насколько Вы удовлетворены следующими аспектами вашей работы?");
         s.mInstruction.lines = textLines(Part2Instruction);
         for (int k = 1; k <= 7; ++k) {
             s.scale.SetCaption(k, text(SatisfactionLabels.at(k)));

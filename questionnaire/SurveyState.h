@@ -4,7 +4,6 @@
 
 #include <QStringList>
 #include <QTime>
-
 #include <array>
 
 // The state of the respondent's run, one instance for the program's lifetime.

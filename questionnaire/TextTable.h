@@ -2,14 +2,12 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <array>
 
 // A constant table of UTF-8 texts indexed First..Last, as the questionnaire numbers its steps
 // and points. Indexes outside the range are a programming error; they give an empty text
 // rather than reading past the table.
-template <typename Item, int First, int Last>
-struct IndexedTable
+template <typename Item, int First, int Last> struct IndexedTable
 {
     static constexpr int first = First;
     static constexpr int last = Last;
@@ -32,8 +30,7 @@ inline QString text(const char* utf8)
 }
 
 // An instruction table as lines of text, in table order.
-template <std::size_t N>
-QStringList textLines(const std::array<const char*, N>& table)
+template <std::size_t N> QStringList textLines(const std::array<const char*, N>& table)
 {
     QStringList out;
     out.reserve(static_cast<qsizetype>(N));
@@ -63,5 +60,4 @@ struct Options3
     std::array<const char*, 3> option{};
 };
 
-template <int First, int Last>
-using TextList = IndexedTable<const char*, First, Last>;
+template <int First, int Last> using TextList = IndexedTable<const char*, First, Last>;

@@ -71,8 +71,8 @@ TAboutBox::TAboutBox(const AboutTexts& texts, QWidget* parent)
         ->setObjectName(QStringLiteral("ContactLabel"));
     centredLabel(QStringLiteral("WWW: ") + texts.web, QRect(16, 147, 250, 16), panel)
         ->setObjectName(QStringLiteral("WebLabel"));
-    auto* mail = centredLabel(QStringLiteral("E-Mail: ") + texts.email, QRect(8, 164, 250, 16),
-                              panel);
+    auto* mail =
+        centredLabel(QStringLiteral("E-Mail: ") + texts.email, QRect(8, 164, 250, 16), panel);
     mail->setObjectName(QStringLiteral("MailLabel"));
     mail->setWordWrap(true);
     if (!texts.author.isEmpty()) {

@@ -42,8 +42,9 @@ int main(int argc, char** argv)
     parser.process(app);
 
     const QStringList args = parser.positionalArguments();
-    InstallationSettings settings(parser.isSet(settingsOption) ? parser.value(settingsOption)
-                                                               : InstallationSettings::defaultPath());
+    InstallationSettings settings(parser.isSet(settingsOption)
+                                      ? parser.value(settingsOption)
+                                      : InstallationSettings::defaultPath());
     const QString command = args.value(0);
     QTextStream out(stdout);
 

@@ -15,8 +15,8 @@ StationApplication::StationApplication(const Paths& paths)
     const Platform platform = m_platform->platform();
     m_steps = std::make_unique<StepMachine>(m_state, m_screen, *m_report, m_clock, platform.sound,
                                             platform.pointer);
-    m_station = std::make_unique<Station>(m_screen, m_state, *m_steps, platform, m_credentials,
-                                          *m_errors);
+    m_station =
+        std::make_unique<Station>(m_screen, m_state, *m_steps, platform, m_credentials, *m_errors);
     m_form->setStation(m_station.get());
     m_about = std::make_unique<TAboutBox>(m_settings.aboutTexts(), m_form.get());
 

@@ -14,7 +14,6 @@
 #include "SurveyState.h"
 
 #include <QObject>
-
 #include <memory>
 
 // Everything one station is made of, created in start-up order and wired together: the main

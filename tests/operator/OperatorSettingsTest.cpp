@@ -33,8 +33,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString ini = dir.filePath(QStringLiteral("ORINMotiv.ini"));
-        const Run set = tool(ini, {QStringLiteral("set"), QStringLiteral("ivanova")},
-                             "Пароль-1\n");
+        const Run set = tool(ini, {QStringLiteral("set"), QStringLiteral("ivanova")}, "Пароль-1\n");
         QCOMPARE(set.exitCode, 0);
 
         const OperatorCredentials c = InstallationSettings(ini).credentials();
@@ -51,7 +50,8 @@ private slots:
         QVERIFY(text.contains("argon2id"));
         QVERIFY(!set.out.contains("Пароль") && !set.err.contains("Пароль"));
 
-        QCOMPARE(tool(ini, {QStringLiteral("show")}).out.trimmed(), QByteArray("Operator: ivanova"));
+        QCOMPARE(tool(ini, {QStringLiteral("show")}).out.trimmed(),
+                 QByteArray("Operator: ivanova"));
         QCOMPARE(tool(ini, {QStringLiteral("clear")}).exitCode, 0);
         const OperatorCredentials cleared = InstallationSettings(ini).credentials();
         QVERIFY(!cleared.isConfigured());
@@ -62,12 +62,12 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QByteArray>("input");
-        QTest::newRow("empty password") << QStringList{QStringLiteral("set"), QStringLiteral("x")}
-                                        << QByteArray("\n");
+        QTest::newRow("empty password")
+            << QStringList{QStringLiteral("set"), QStringLiteral("x")} << QByteArray("\n");
         QTest::newRow("no password at all")
             << QStringList{QStringLiteral("set"), QStringLiteral("x")} << QByteArray();
-        QTest::newRow("blank name") << QStringList{QStringLiteral("set"), QStringLiteral(" ")}
-                                    << QByteArray("pw\n");
+        QTest::newRow("blank name")
+            << QStringList{QStringLiteral("set"), QStringLiteral(" ")} << QByteArray("pw\n");
         QTest::newRow("unknown command") << QStringList{QStringLiteral("drop")} << QByteArray();
     }
 
@@ -98,7 +98,8 @@ private slots:
     void aboutTextsHaveNeutralDefaults()
     {
         QTemporaryDir dir;
-        const AboutTexts t = InstallationSettings(dir.filePath(QStringLiteral("none.ini"))).aboutTexts();
+        const AboutTexts t =
+            InstallationSettings(dir.filePath(QStringLiteral("none.ini"))).aboutTexts();
         QVERIFY(!t.web.isEmpty() && !t.email.isEmpty() && !t.researcher.isEmpty());
         QVERIFY(!t.email.contains(QLatin1Char('@')));
     }

@@ -1,4 +1,5 @@
 #include "KeyHandling.h"
+
 #include "Resource.h"
 
 #include <QTest>
@@ -37,23 +38,23 @@ private slots:
 
         const int q = PhaseQuestionnaire;
         QTest::newRow("sign-in Enter") << 0 << 7 << false << 13 << int(KeyAction::EnterAction) << 0;
-        QTest::newRow("identification Esc") << 1 << 7 << false << 27 << int(KeyAction::ExitAction)
-                                            << 0;
+        QTest::newRow("identification Esc")
+            << 1 << 7 << false << 27 << int(KeyAction::ExitAction) << 0;
         QTest::newRow("sign-in digit types only") << 0 << 7 << false << int('1') << 0 << 0;
         QTest::newRow("part 1, 7") << q << 7 << false << int('7') << int(KeyAction::Digit) << 7;
         QTest::newRow("part 1, 1") << q << 7 << false << int('1') << int(KeyAction::Digit) << 1;
         QTest::newRow("0 is no point") << q << 7 << false << int('0') << 0 << 0;
         QTest::newRow("8 is no point") << q << 7 << false << int('8') << 0 << 0;
         QTest::newRow("keypad 1 (VK_NUMPAD1)") << q << 7 << false << 0x61 << 0 << 0;
-        QTest::newRow("high byte ignored") << q << 7 << false << (0x200 | int('2'))
-                                           << int(KeyAction::Digit) << 2;
+        QTest::newRow("high byte ignored")
+            << q << 7 << false << (0x200 | int('2')) << int(KeyAction::Digit) << 2;
         QTest::newRow("part 3, 5") << q << 5 << false << int('5') << int(KeyAction::Digit) << 5;
         QTest::newRow("part 3, 6") << q << 5 << false << int('6') << 0 << 0;
         QTest::newRow("part 4, 3") << q << 3 << false << int('3') << int(KeyAction::Digit) << 3;
         QTest::newRow("part 4, 4") << q << 3 << false << int('4') << 0 << 0;
         QTest::newRow("Enter, Continue disabled") << q << 7 << false << 13 << 0 << 0;
-        QTest::newRow("Enter, Continue enabled") << q << 7 << true << 13
-                                                 << int(KeyAction::Continue) << 0;
+        QTest::newRow("Enter, Continue enabled")
+            << q << 7 << true << 13 << int(KeyAction::Continue) << 0;
         QTest::newRow("Esc in the questionnaire") << q << 7 << true << 27 << 0 << 0;
         QTest::newRow("finished, digit") << 4 << 3 << false << int('1') << 0 << 0;
         QTest::newRow("finished, Enter") << 4 << 3 << true << 13 << 0 << 0;

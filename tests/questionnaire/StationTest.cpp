@@ -1,8 +1,9 @@
+#include "Station.h"
+
 #include "FakePlatform.h"
 #include "FixedClock.h"
 #include "RecordingErrorBox.h"
 #include "RecordingRunReport.h"
-#include "Station.h"
 
 #include <QTest>
 
@@ -44,10 +45,10 @@ private slots:
         Rig r;
         r.state.SignInPassed = true;
         r.station.FormCreate();
-        QCOMPARE(r.platform.calls,
-                 (QStringList{QStringLiteral("sound ID_START"), QStringLiteral("layout 00000409"),
-                              QStringLiteral("menu О программе 1025"),
-                              QStringLiteral("taskbar hide")}));
+        QCOMPARE(
+            r.platform.calls,
+            (QStringList{QStringLiteral("sound ID_START"), QStringLiteral("layout 00000409"),
+                         QStringLiteral("menu О программе 1025"), QStringLiteral("taskbar hide")}));
         QVERIFY(!r.state.SignInPassed);
         QCOMPARE(r.screen.front, FrontPanel::PaPassword);
         QCOMPARE(r.screen.ScreenPhase, int(PhaseSignIn));
@@ -101,13 +102,20 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("passes");
 
-        QTest::newRow("none configured, empty") << false << "" << "" << true;
-        QTest::newRow("none configured, a name typed") << false << "x" << "" << false;
-        QTest::newRow("none configured, a password typed") << false << "" << "x" << false;
-        QTest::newRow("right name and password") << true << "ivanova" << "s3cret" << true;
-        QTest::newRow("wrong password") << true << "ivanova" << "s3cret " << false;
-        QTest::newRow("wrong name") << true << "Ivanova" << "s3cret" << false;
-        QTest::newRow("empty entries") << true << "" << "" << false;
+        QTest::newRow("none configured, empty") << false << ""
+                                                << "" << true;
+        QTest::newRow("none configured, a name typed") << false << "x"
+                                                       << "" << false;
+        QTest::newRow("none configured, a password typed") << false << ""
+                                                           << "x" << false;
+        QTest::newRow("right name and password") << true << "ivanova"
+                                                 << "s3cret" << true;
+        QTest::newRow("wrong password") << true << "ivanova"
+                                        << "s3cret " << false;
+        QTest::newRow("wrong name") << true << "Ivanova"
+                                    << "s3cret" << false;
+        QTest::newRow("empty entries") << true << ""
+                                       << "" << false;
     }
 
     void signIn()
@@ -146,14 +154,20 @@ private slots:
         const int name = int(FocusTarget::EditPassword);
         const int code = int(FocusTarget::EditUser);
         const int answer = int(FocusTarget::gbAnswer);
-        QTest::newRow("both filled") << "A-17" << "Петров П.П." << true << answer << false;
-        QTest::newRow("a blank name counts as filled") << "A 1" << " " << true << answer << false;
-        QTest::newRow("a code of blanks cannot name a file") << "  " << "Петров" << false << code
-                                                             << true;
-        QTest::newRow("no name") << "A-17" << "" << false << name << false;
-        QTest::newRow("no code") << "" << "Петров" << false << name << false;
-        QTest::newRow("code with a slash") << "../A" << "Петров" << false << code << true;
-        QTest::newRow("device name") << "NUL" << "Петров" << false << code << true;
+        QTest::newRow("both filled") << "A-17"
+                                     << "Петров П.П." << true << answer << false;
+        QTest::newRow("a blank name counts as filled") << "A 1"
+                                                       << " " << true << answer << false;
+        QTest::newRow("a code of blanks cannot name a file") << "  "
+                                                             << "Петров" << false << code << true;
+        QTest::newRow("no name") << "A-17"
+                                 << "" << false << name << false;
+        QTest::newRow("no code") << ""
+                                 << "Петров" << false << name << false;
+        QTest::newRow("code with a slash") << "../A"
+                                           << "Петров" << false << code << true;
+        QTest::newRow("device name") << "NUL"
+                                     << "Петров" << false << code << true;
     }
 
     void identification()

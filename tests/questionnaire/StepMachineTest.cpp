@@ -1,8 +1,9 @@
+#include "StepMachine.h"
+
 #include "FakePlatform.h"
 #include "FixedClock.h"
 #include "RecordingRunReport.h"
 #include "Resource.h"
-#include "StepMachine.h"
 
 #include <QTest>
 
@@ -127,8 +128,8 @@ private slots:
         const QString scale = QStringLiteral("Шкала оценок");
         QTest::newRow("0 example") << 0 << QStringLiteral("Пример вопроса:") << true << false
                                    << scale << 7 << QList<int>{1, 4, 7} << 8 << 1007 << 853;
-        QTest::newRow("1") << 1 << part1 << true << false << scale << 7 << QList<int>{1, 4, 7}
-                           << 8 << 1007 << 853;
+        QTest::newRow("1") << 1 << part1 << true << false << scale << 7 << QList<int>{1, 4, 7} << 8
+                           << 1007 << 853;
         QTest::newRow("20") << 20 << part1 << true << false << scale << 7 << QList<int>{1, 4, 7}
                             << 8 << 1007 << 853;
         QTest::newRow("21") << 21 << part2 << true << false << scale << 7
@@ -137,10 +138,10 @@ private slots:
                             << QList<int>{1, 2, 3, 4, 5} << 150 << 723 << 569;
         QTest::newRow("33") << 33 << part2 << false << true << QString() << 5
                             << QList<int>{1, 2, 3, 4, 5} << 150 << 723 << 569;
-        QTest::newRow("34") << 34 << part4 << true << false << QString() << 3
-                            << QList<int>{1, 2, 3} << 292 << 439 << 285;
-        QTest::newRow("37") << 37 << part4 << true << false << QString() << 3
-                            << QList<int>{1, 2, 3} << 292 << 439 << 285;
+        QTest::newRow("34") << 34 << part4 << true << false << QString() << 3 << QList<int>{1, 2, 3}
+                            << 292 << 439 << 285;
+        QTest::newRow("37") << 37 << part4 << true << false << QString() << 3 << QList<int>{1, 2, 3}
+                            << 292 << 439 << 285;
     }
 
     void partBoundaries()

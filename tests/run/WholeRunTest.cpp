@@ -18,7 +18,8 @@ class WholeRunTest : public QObject
 
     struct Rig
     {
-        Rig() : store(dir.filePath(QStringLiteral("Results")), dir.filePath(QStringLiteral("spare")))
+        Rig()
+            : store(dir.filePath(QStringLiteral("Results")), dir.filePath(QStringLiteral("spare")))
         {
         }
 
