@@ -3,7 +3,7 @@
 
 #include "AnswerScaleView.h"
 #include "ScreenFixture.h"
-#include "XvfbServer.h"
+#include "XvfbTestMain.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -117,20 +117,9 @@ void X11KeysTest::digitInFieldUnderRussianLayout()
     QCOMPARE(f.model.survey.scale.PressedPoint(), 2);
 }
 
-// The X server has to run before the application object connects to it.
 int main(int argc, char** argv)
 {
-    XvfbServer server;
-    if (server.start()) {
-        serverDisplay = server.displayName();
-        qputenv("DISPLAY", serverDisplay);
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    X11KeysTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runOnPrivateXServer<X11KeysTest>(argc, argv, serverDisplay);
 }
 
 #include "X11KeysTest.moc"

@@ -1,5 +1,5 @@
 #include "PlatformServices.h"
-#include "XvfbServer.h"
+#include "XvfbTestMain.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -245,20 +245,9 @@ private slots:
     }
 };
 
-// The X server has to run before the application object connects to it.
 int main(int argc, char** argv)
 {
-    XvfbServer server;
-    if (server.start()) {
-        serverDisplay = server.displayName();
-        qputenv("DISPLAY", serverDisplay);
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    X11PlatformTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runOnPrivateXServer<X11PlatformTest>(argc, argv, serverDisplay);
 }
 
 #include "X11PlatformTest.moc"
