@@ -2,6 +2,7 @@
 
 #include "AnswerScale.h"
 #include "FormTexts.h"
+#include "ReportTexts.h"
 #include "Resource.h"
 
 #include <QRegularExpression>
@@ -9,21 +10,20 @@
 
 namespace ReportLayout {
 
-const QString StartPrefix = QStringLiteral("Время начала теста : ");
-const QString EndPrefix = QStringLiteral("Время окончания теста : ");
-const QString DurationPrefix = QStringLiteral("Время выполнения теста : ");
-const QString DurationSuffix = QStringLiteral(" сек");
-const QString SexPrefix = QStringLiteral(" Пол - ");
-const QString AgePrefix = QStringLiteral(" Возраст - ");
-const QString EducationPrefix = QStringLiteral(" Образование - ");
-const QString BusinessEducationPrefix = QStringLiteral("Наличие образования в области бизнеса - ");
-const QString DegreePrefix = QStringLiteral("               Наличие ученой степени - ");
-const QString PositionPrefix = QStringLiteral("        Название занимаемой должности - ");
-const QString StandingPrefix = QStringLiteral(" Стаж работы на данном предприятии - ");
-const QString StandingInPositionPrefix = QStringLiteral(" Время работы в данной должности - ");
-const QString Title =
-    QStringLiteral("Исследование влияния содержания работы на мотивирование человека");
-const QString AnswersHeading = QStringLiteral("Ответы на вопросы");
+const QString StartPrefix = QString::fromUtf8(ReportTexts::StartPrefix);
+const QString EndPrefix = QString::fromUtf8(ReportTexts::EndPrefix);
+const QString DurationPrefix = QString::fromUtf8(ReportTexts::DurationPrefix);
+const QString DurationSuffix = QString::fromUtf8(ReportTexts::DurationSuffix);
+const QString SexPrefix = QString::fromUtf8(ReportTexts::SexPrefix);
+const QString AgePrefix = QString::fromUtf8(ReportTexts::AgePrefix);
+const QString EducationPrefix = QString::fromUtf8(ReportTexts::EducationPrefix);
+const QString BusinessEducationPrefix = QString::fromUtf8(ReportTexts::BusinessEducationPrefix);
+const QString DegreePrefix = QString::fromUtf8(ReportTexts::DegreePrefix);
+const QString PositionPrefix = QString::fromUtf8(ReportTexts::PositionPrefix);
+const QString StandingPrefix = QString::fromUtf8(ReportTexts::StandingPrefix);
+const QString StandingInPositionPrefix = QString::fromUtf8(ReportTexts::StandingInPositionPrefix);
+const QString Title = QString::fromUtf8(ReportTexts::Title);
+const QString AnswersHeading = QString::fromUtf8(ReportTexts::AnswersHeading);
 
 int pointsOfStep(int step)
 {

@@ -4,6 +4,7 @@
 #include "Cp1251.h"
 #include "FormTexts.h"
 #include "ReportStore.h"
+#include "ReportTexts.h"
 #include "Resource.h"
 #include "ScaleScores.h"
 #include "ScreenModel.h"
@@ -45,7 +46,7 @@ void Report::AppendReportHeader(const QString& code, const QString& name)
     lines << m_formats.formatDate(m_clock.currentDate());
     lines << code;
     lines << name;
-    lines << QStringLiteral("Время начала теста : ") + m_formats.formatTime(m_clock.currentTime());
+    lines << text(ReportTexts::StartPrefix) + m_formats.formatTime(m_clock.currentTime());
 }
 
 void Report::ComputeScaleScores()
@@ -61,9 +62,9 @@ void Report::AppendReportTimes()
     const QTime end = m_clock.currentTime();
     const double seconds = static_cast<double>(nowMs - m_state.StartTicksMs) / 1000.0;
     QStringList& lines = m_state.ReportLines;
-    lines << QStringLiteral("Время окончания теста : ") + m_formats.formatTime(end);
-    lines << QStringLiteral("Время выполнения теста : ") + m_formats.formatFixed(seconds, 7, 2) +
-                 QStringLiteral(" сек");
+    lines << text(ReportTexts::EndPrefix) + m_formats.formatTime(end);
+    lines << text(ReportTexts::DurationPrefix) + m_formats.formatFixed(seconds, 7, 2) +
+                 text(ReportTexts::DurationSuffix);
 }
 
 void Report::AppendReportBody()
@@ -71,25 +72,25 @@ void Report::AppendReportBody()
     const PersonalData& p = m_screen.survey.personal;
     QStringList& lines = m_state.ReportLines;
     lines << QString();
-    appendChoice(lines, " Пол - ", FormTexts::SexItems, p.rgSex);
-    appendChoice(lines, " Возраст - ", FormTexts::AgeItems, p.rgAge);
-    appendChoice(lines, " Образование - ", FormTexts::EducationItems, p.rgEducation);
-    lines << QStringLiteral("Наличие образования в области бизнеса - ") + p.ed31;
-    lines << QStringLiteral("               Наличие ученой степени - ") + p.ed32;
-    lines << QStringLiteral("        Название занимаемой должности - ") + p.ed33;
+    appendChoice(lines, ReportTexts::SexPrefix, FormTexts::SexItems, p.rgSex);
+    appendChoice(lines, ReportTexts::AgePrefix, FormTexts::AgeItems, p.rgAge);
+    appendChoice(lines, ReportTexts::EducationPrefix, FormTexts::EducationItems, p.rgEducation);
+    lines << text(ReportTexts::BusinessEducationPrefix) + p.ed31;
+    lines << text(ReportTexts::DegreePrefix) + p.ed32;
+    lines << text(ReportTexts::PositionPrefix) + p.ed33;
     lines << QString();
-    appendChoice(lines, " Стаж работы на данном предприятии - ", FormTexts::StandingItems,
-                 p.rgStanding);
-    appendChoice(lines, " Время работы в данной должности - ", FormTexts::StandingItems,
+    appendChoice(lines, ReportTexts::StandingPrefix, FormTexts::StandingItems, p.rgStanding);
+    appendChoice(lines, ReportTexts::StandingInPositionPrefix, FormTexts::StandingItems,
                  p.rgStandingPr);
-    lines << QStringLiteral("Исследование влияния содержания работы на мотивирование человека");
+    lines << text(ReportTexts::Title);
     lines << QString();
     for (std::size_t k = 0; k < m_state.ScaleScores.size(); ++k) {
-        lines << m_formats.formatFixed(m_state.ScaleScores[k], 5, 2) + QStringLiteral("  ") +
+        lines << m_formats.formatFixed(m_state.ScaleScores[k], 5, 2) +
+                     text(ReportTexts::ScoreSeparator) +
                      QString::fromUtf8(Resource::ScaleLabels[k]);
     }
     lines << QString();
-    lines << QStringLiteral("Ответы на вопросы");
+    lines << text(ReportTexts::AnswersHeading);
     for (int step = 1; step <= Resource::LastQuestionStep; ++step) {
         lines << QString::number(m_state.Answers[static_cast<std::size_t>(step)])
                      .rightJustified(5, QLatin1Char(' '));
