@@ -1,8 +1,8 @@
 #include "AnswerScaleView.h"
 
+#include "CaptionBox.h"
 #include "FontSetup.h"
 #include "FormControls.h"
-#include "TextBox.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -73,9 +73,8 @@ void AnswerScaleView::build()
     const QFont numeralFont = FontSetup::pointFont(FontSetup::System, 24, true);
     const QFont captionFont = FontSetup::pointFont(FontSetup::MsSansSerif, 10);
     for (int k = 1; k <= AnswerScale::MaxPoints; ++k) {
-        auto* caption = new TextBox(m_box, QStringLiteral("ScaleCaption%1").arg(k),
-                                    captionGeometry(k), captionFont, TextBox::Wrap::Words);
-        caption->showStyle(TextBox::Style{captionFont, Qt::black, Qt::AlignHCenter});
+        auto* caption = new CaptionBox(m_box, QStringLiteral("ScaleCaption%1").arg(k),
+                                       captionGeometry(k), captionFont);
 
         auto* button = new QPushButton(QString::number(k), m_box);
         button->setObjectName(QStringLiteral("ScaleButton%1").arg(k));
@@ -110,7 +109,7 @@ void AnswerScaleView::render(const AnswerScale& scale)
 
 void AnswerScaleView::renderPoint(int k, const ScalePoint& point)
 {
-    TextBox* caption = ScaleCaptions(k);
+    CaptionBox* caption = ScaleCaptions(k);
     caption->showText(point.caption);
     setShown(caption, point.captionShown);
 

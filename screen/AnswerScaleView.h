@@ -5,11 +5,11 @@
 #include <QObject>
 #include <array>
 
+class CaptionBox;
 class QButtonGroup;
 class QFrame;
 class QGroupBox;
 class QPushButton;
-class TextBox;
 
 // The answer scale inside gbAnswer: the line Shape2 from the start, and the seven points
 // (caption box, button, tick each) created the first time the scale model is built. A later
@@ -26,7 +26,7 @@ public:
     // Point k = 1..7; nullptr until the scale is built.
     QPushButton* ScaleButtons(int k) const { return m_buttons.at(index(k)); }
     QFrame* ScaleTicks(int k) const { return m_ticks.at(index(k)); }
-    TextBox* ScaleCaptions(int k) const { return m_captions.at(index(k)); }
+    CaptionBox* ScaleCaptions(int k) const { return m_captions.at(index(k)); }
     QFrame* Shape2() const { return m_line; }
 
     // Fixed geometry of point k's controls, relative to gbAnswer.
@@ -47,5 +47,5 @@ private:
     QButtonGroup* m_group = nullptr;
     std::array<QPushButton*, AnswerScale::MaxPoints> m_buttons{};
     std::array<QFrame*, AnswerScale::MaxPoints> m_ticks{};
-    std::array<TextBox*, AnswerScale::MaxPoints> m_captions{};
+    std::array<CaptionBox*, AnswerScale::MaxPoints> m_captions{};
 };

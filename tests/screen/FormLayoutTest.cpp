@@ -2,6 +2,7 @@
 // initial state; the answer scale's controls once the scale is built; tab orders; fonts.
 
 #include "AnswerScaleView.h"
+#include "CaptionBox.h"
 #include "FontSetup.h"
 #include "FormTexts.h"
 #include "ScreenFixture.h"
@@ -316,13 +317,11 @@ void FormLayoutTest::scaleControls()
     QCOMPARE(scale.ScaleTicks(point)->geometry(), QRect(left - 66, 65, 1, 22));
     QCOMPARE(scale.ScaleTicks(point)->parentWidget(), button->parentWidget());
 
-    TextBox* caption = scale.ScaleCaptions(point);
+    CaptionBox* caption = scale.ScaleCaptions(point);
     QCOMPARE(caption->geometry(), QRect(left - 134, 94, 138, 73));
     QCOMPARE(caption->parentWidget(), button->parentWidget());
-    QVERIFY(caption->isReadOnly());
-    QVERIFY(caption->wordWrapMode() != QTextOption::NoWrap);
-    QCOMPARE(caption->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
-             Qt::AlignHCenter);
+    QCOMPARE(caption->TextAlignment & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(caption->palette().color(QPalette::Base), QColor(Qt::white));
     QCOMPARE(caption->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(caption->font().pointSize(), 10);
 }

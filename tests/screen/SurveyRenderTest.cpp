@@ -2,6 +2,7 @@
 // pressed state, the sign-in screen's states, a run answered by mouse alone, and a second run.
 
 #include "AnswerScaleView.h"
+#include "CaptionBox.h"
 #include "ReportStore.h"
 #include "Resource.h"
 #include "ScreenFixture.h"
@@ -160,8 +161,7 @@ void SurveyRenderTest::milestones()
              s.mInstruction.lines.join(QLatin1Char('\n')));
     QCOMPARE(f.control<QLabel>("sbShotInstrPanel")->text(), s.sbShotInstr.text);
     for (int k = 1; k <= 7; ++k)
-        QCOMPARE(f.form->answerScale().ScaleCaptions(k)->toPlainText(),
-                 withLf(s.scale.point(k).caption));
+        QCOMPARE(f.form->answerScale().ScaleCaptions(k)->text(), withLf(s.scale.point(k).caption));
 
     // The survey panel is in front; the personal data, when shown, covers questions and scale.
     QWidget* paTest = f.control("paTest");
@@ -339,7 +339,7 @@ void SurveyRenderTest::secondStartReusesScale()
 
     QGroupBox* box = f.control<QGroupBox>("gbAnswer");
     QCOMPARE(box->findChildren<QPushButton*>().size(), 7);
-    QCOMPARE(box->findChildren<TextBox*>().size(), 7);
+    QCOMPARE(box->findChildren<CaptionBox*>().size(), 7);
     QCOMPARE(box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 22); // and Shape2
     QCOMPARE(visiblePoints(f), (QList<int>{1, 2, 3, 4, 5, 6, 7}));
     QCOMPARE(visibleCaptions(f), (QList<int>{1, 4, 7}));

@@ -1,0 +1,50 @@
+#include "CaptionBox.h"
+
+#include "FormControls.h"
+
+#include <QPainter>
+
+namespace {
+
+// The space a text box leaves between its frame and its text.
+constexpr int TextMargin = 4;
+
+} // namespace
+
+CaptionBox::CaptionBox(QWidget* parent, const QString& name, const QRect& geometry,
+                       const QFont& font)
+    : QFrame(parent)
+{
+    setObjectName(name);
+    setGeometry(geometry);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // It takes the focus on a click or Tab as a text box would; keys still reach the window.
+    setFocusPolicy(Qt::StrongFocus);
+    setFont(font);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    setPalette(colours);
+    FormControls::setTextColour(this, Qt::black);
+}
+
+void CaptionBox::showText(const QString& text)
+{
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (plain == m_text)
+        return;
+    m_text = plain;
+    update();
+}
+
+void CaptionBox::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(contentsRect(), palette().brush(QPalette::Base));
+    painter.setPen(palette().color(QPalette::Text));
+    const QRect textArea =
+        contentsRect().adjusted(TextMargin, TextMargin, -TextMargin, -TextMargin);
+    painter.drawText(textArea, int(TextAlignment) | Qt::TextWordWrap, m_text);
+    painter.end();
+    QFrame::paintEvent(event);
+}
