@@ -55,9 +55,7 @@ namespace {
 
 template <std::size_t N> QString itemOf(const std::array<const char*, N>& items, int index)
 {
-    return index >= 0 && static_cast<std::size_t>(index) < N
-               ? QString::fromUtf8(items[static_cast<std::size_t>(index)])
-               : QString();
+    return text(FormTexts::chosenItem(items, index));
 }
 
 } // namespace

@@ -17,6 +17,15 @@ inline constexpr std::array<const char*, 6> EducationItems{
 inline constexpr std::array<const char*, 5> StandingItems{"до 0,5 лет", "0,5-2 года", "2-5 лет",
                                                           "5-10 лет", "свыше 10 лет"};
 
+// The item of a radio group, or nullptr when no item (or no valid one) is chosen.
+template <std::size_t N>
+constexpr const char* chosenItem(const std::array<const char*, N>& items, int index)
+{
+    return index >= 0 && static_cast<std::size_t>(index) < N
+               ? items[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
 // The text that the three personal-data fields hold until the respondent types.
 inline constexpr const char* FieldPlaceholder = "Text";
 

@@ -129,8 +129,7 @@ void Station::FormKeyDown(std::uint16_t virtualKey)
         break;
     case KeyAction::Digit:
         m_screen.survey.bbContinue.enabled = true;
-        m_screen.survey.scale.PressButton(action.digit);
-        m_steps.Choose();
+        sbAnswerSelectClick(action.digit);
         break;
     case KeyAction::Continue:
         m_steps.Continue();

@@ -12,20 +12,12 @@
 
 namespace {
 
-// The item of a radio group, or nothing when no item (or no valid one) is chosen.
-template <std::size_t N> const char* chosenItem(const std::array<const char*, N>& items, int index)
-{
-    return index >= 0 && static_cast<std::size_t>(index) < N
-               ? items[static_cast<std::size_t>(index)]
-               : nullptr;
-}
-
 // A radio group's line, left out when nothing was chosen; the empty line after it stays.
 template <std::size_t N>
 void appendChoice(QStringList& lines, const char* label, const std::array<const char*, N>& items,
                   int index)
 {
-    if (const char* item = chosenItem(items, index))
+    if (const char* item = FormTexts::chosenItem(items, index))
         lines << QString::fromUtf8(label) + QString::fromUtf8(item);
     lines << QString();
 }

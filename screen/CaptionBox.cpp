@@ -29,8 +29,7 @@ CaptionBox::CaptionBox(QWidget* parent, const QString& name, const QRect& geomet
 
 void CaptionBox::showText(const QString& text)
 {
-    QString plain = text;
-    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const QString plain = FormControls::withLineFeeds(text);
     if (plain == m_text)
         return;
     m_text = plain;

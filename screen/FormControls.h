@@ -34,6 +34,12 @@ void setTextColour(QWidget* control, const QColor& colour);
 // A button picture with its normal and its disabled image.
 QIcon glyph(const QString& normal, const QString& disabled);
 
+// The questionnaire's texts break lines with CR LF; the text boxes want a plain line feed.
+inline QString withLineFeeds(const QString& text)
+{
+    return QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
 void setShown(QWidget* control, bool shown);
 void setEnabledState(QWidget* control, bool enabled);
 void setTitle(QGroupBox* box, const QString& title);

@@ -1,12 +1,11 @@
 #include "KeyMapping.h"
 
+#include "KeyHandling.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 
 namespace {
-
-constexpr std::uint16_t Enter = 13;
-constexpr std::uint16_t Escape = 27;
 
 // X11 and Wayland report the X keycode (evdev code + 8): the main keyboard's 1..9 are 10..18
 // and 0 is 19, whatever the layout or Shift make of the key.
@@ -30,9 +29,9 @@ std::uint16_t digitOfXKeycode(quint32 keycode)
 std::uint16_t enterOrEscape(int key)
 {
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        return Enter;
+        return VkReturn;
     if (key == Qt::Key_Escape)
-        return Escape;
+        return VkEscape;
     return 0;
 }
 

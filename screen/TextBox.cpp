@@ -31,8 +31,7 @@ TextBox::TextBox(QWidget* parent, const QString& name, const QRect& geometry, co
 
 void TextBox::showText(const QString& text)
 {
-    QString plain = text;
-    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const QString plain = FormControls::withLineFeeds(text);
     if (plain == m_text)
         return;
     m_text = plain;
