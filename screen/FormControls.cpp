@@ -1,5 +1,7 @@
 #include "FormControls.h"
 
+#include "GroupBox.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -13,7 +15,7 @@ namespace FormControls {
 QGroupBox* groupBox(QWidget* parent, const char* name, const QString& title, const QRect& geometry,
                     const QFont& font, const QColor& colour)
 {
-    auto* box = place<QGroupBox>(parent, name, geometry);
+    auto* box = place<GroupBox>(parent, name, geometry);
     box->setTitle(title);
     box->setFont(font);
     setTextColour(box, colour);

@@ -5,6 +5,7 @@
 #include "FormControls.h"
 #include "PersonalDataPanel.h"
 #include "ResourcePaths.h"
+#include "StatusPanel.h"
 #include "TextBox.h"
 
 #include <QGroupBox>
@@ -30,17 +31,6 @@ QColor colourOf(TextColour colour)
     }
     return Qt::black;
 }
-
-// The status bar's one panel spans the bar and is as high as one line, whatever it says: its
-// size never depends on the text, so a new text (one with every key) costs no new layout of
-// the bar, which would measure the whole text twice over.
-class StatusPanel final : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    QSize sizeHint() const override { return QSize(0, fontMetrics().height()); }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-};
 
 // The question and job texts: word-wrapped; Enter and Tab stay with the window.
 TextBox* questionText(QWidget* parent, const char* name, const QRect& geometry)
@@ -102,7 +92,6 @@ SurveyPanel::SurveyPanel(QWidget* parent, PersonalData& personal) : QWidget(pare
     m_statusBar->setFixedHeight(StatusBarHeight);
     m_status = new StatusPanel(m_statusBar);
     m_status->setObjectName(QStringLiteral("sbShotInstrPanel"));
-    m_status->setAlignment(Qt::AlignCenter);
     m_status->setFont(FontSetup::pixelFont(FontSetup::TimesNewRoman, 17));
     m_statusBar->addWidget(m_status, 1);
 

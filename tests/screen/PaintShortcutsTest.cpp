@@ -1,0 +1,91 @@
+#include "FontSetup.h"
+#include "GroupBox.h"
+#include "StatusPanel.h"
+#include "StepMachine.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+// The control drawn into a fresh picture, only within `area` as a partial repaint draws it.
+QImage drawn(QWidget& control, const QRegion& area = QRegion())
+{
+    QImage picture(control.size(), QImage::Format_RGB32);
+    picture.fill(Qt::magenta);
+    control.render(&picture, QPoint(), area.isEmpty() ? QRegion(control.rect()) : area,
+                   QWidget::DrawWindowBackground);
+    return picture;
+}
+
+} // namespace
+
+// The group box and the status line take short cuts in painting; they must draw exactly what
+// the plain Qt controls draw.
+class PaintShortcutsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { FontSetup::installFontSubstitutes(); }
+
+    void groupBoxArea_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("whole box") << QRect(0, 0, 400, 185);
+        QTest::newRow("the title alone") << QRect(8, 0, 60, 12);
+        QTest::newRow("a control on the box") << QRect(100, 30, 40, 36);
+        QTest::newRow("the band under the title") << QRect(0, 14, 400, 12);
+        QTest::newRow("the left edge") << QRect(0, 0, 4, 185);
+        QTest::newRow("the bottom corners") << QRect(0, 170, 400, 15);
+        QTest::newRow("right of the title") << QRect(300, 0, 100, 20);
+    }
+
+    void groupBoxArea()
+    {
+        QFETCH(QRect, area);
+        const QFont font = FontSetup::pixelFont(FontSetup::Arial, 19);
+        GroupBox shortCut(QStringLiteral("Шкала оценок"));
+        QGroupBox plain(QStringLiteral("Шкала оценок"));
+        for (QGroupBox* box : {static_cast<QGroupBox*>(&shortCut), &plain}) {
+            box->setFont(font);
+            box->resize(400, 185);
+        }
+        QCOMPARE(drawn(shortCut, area), drawn(plain, area));
+        // A new title is laid out anew.
+        shortCut.setTitle(QStringLiteral("Пример вопроса:"));
+        plain.setTitle(QStringLiteral("Пример вопроса:"));
+        QCOMPARE(drawn(shortCut, area), drawn(plain, area));
+    }
+
+    void statusPrompts()
+    {
+        StatusPanel panel(nullptr);
+        QLabel plain;
+        plain.setAlignment(Qt::AlignCenter);
+        for (QLabel* label : {static_cast<QLabel*>(&panel), &plain}) {
+            label->setFont(FontSetup::pixelFont(FontSetup::TimesNewRoman, 17));
+            label->resize(1024, 17);
+        }
+        // Back and forth between the prompts, as the keys go, then in another font.
+        const QList<const char*> prompts{StepMachine::StatusUseScale,
+                                         StepMachine::StatusNextQuestion,
+                                         StepMachine::StatusUseScale, StepMachine::StatusFinish};
+        for (int round = 0; round < 2; ++round) {
+            for (const char* prompt : prompts) {
+                panel.setText(QString::fromUtf8(prompt));
+                plain.setText(QString::fromUtf8(prompt));
+                QVERIFY2(drawn(panel) == drawn(plain), prompt);
+            }
+            panel.setFont(FontSetup::pixelFont(FontSetup::TimesNewRoman, 21, true));
+            plain.setFont(panel.font());
+        }
+        panel.setText(QString());
+        plain.setText(QString());
+        QCOMPARE(drawn(panel), drawn(plain));
+    }
+};
+
+QTEST_MAIN(PaintShortcutsTest)
+#include "PaintShortcutsTest.moc"
