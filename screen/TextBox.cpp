@@ -4,6 +4,11 @@
 
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 
 TextBox::TextBox(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font,
@@ -35,7 +40,7 @@ void TextBox::showText(const QString& text)
     if (plain == m_text)
         return;
     m_text = plain;
-    setPlainText(m_text);
+    setContent();
 }
 
 void TextBox::showLines(const QStringList& lines)
@@ -54,7 +59,26 @@ void TextBox::showStyle(const Style& style)
     option.setAlignment(style.alignment);
     document()->setDefaultTextOption(option);
     // The text is laid out again with the new font and alignment.
-    setPlainText(m_text);
+    setContent();
+}
+
+void TextBox::setContent()
+{
+    QTextDocument* text = document();
+    QTextCursor all(text);
+    all.beginEditBlock();
+    all.select(QTextCursor::Document);
+    all.insertText(m_text);
+    // The layout that follows the edit keeps its shaped glyphs, so the paint after it does not
+    // shape every line a second time.
+    for (QTextBlock block = text->begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
+    all.endEditBlock();
+    text->clearUndoRedoStacks();
+    // The text shows from its beginning.
+    setTextCursor(QTextCursor(text));
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
 }
 
 void TextBox::resizeEvent(QResizeEvent* event)

@@ -44,6 +44,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void setContent();
+
     Wrap m_wrap;
     QString m_text;
     Style m_style;

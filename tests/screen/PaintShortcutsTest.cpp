@@ -2,10 +2,13 @@
 #include "GroupBox.h"
 #include "StatusPanel.h"
 #include "StepMachine.h"
+#include "TextBox.h"
 
 #include <QImage>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 
@@ -57,6 +60,32 @@ private slots:
         shortCut.setTitle(QStringLiteral("Пример вопроса:"));
         plain.setTitle(QStringLiteral("Пример вопроса:"));
         QCOMPARE(drawn(shortCut, area), drawn(plain, area));
+    }
+
+    // A text box replaces its text in place; it must look as a box given that text first, and
+    // show it from its beginning.
+    void textBoxNewText()
+    {
+        const QFont font = FontSetup::pixelFont(FontSetup::CourierNew, 21);
+        const QRect geometry(0, 0, 300, 81);
+        const QString first = QStringLiteral("Насколько разнообразна ваша работа? ").repeated(8);
+        const QString second = QStringLiteral("Работа А.\nРабота Б. ").repeated(5);
+        TextBox reused(nullptr, QStringLiteral("reused"), geometry, font, TextBox::Wrap::Words);
+        reused.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reused));
+        reused.showText(first);
+        reused.verticalScrollBar()->setValue(reused.verticalScrollBar()->maximum());
+        QVERIFY(reused.verticalScrollBar()->value() > 0);
+        reused.showText(second);
+        TextBox fresh(nullptr, QStringLiteral("fresh"), geometry, font, TextBox::Wrap::Words);
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        fresh.showText(second);
+
+        QCOMPARE(reused.toPlainText(), second);
+        QCOMPARE(reused.verticalScrollBar()->value(), 0);
+        QVERIFY(!reused.document()->isUndoAvailable());
+        QCOMPARE(drawn(reused), drawn(fresh));
     }
 
     void statusPrompts()
