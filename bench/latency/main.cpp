@@ -11,6 +11,7 @@
 #include "AnswerPlan.h"
 #include "FigureRow.h"
 #include "FontSetup.h"
+#include "Resource.h"
 #include "Samples.h"
 #include "Subject.h"
 #include "XClient.h"
@@ -37,7 +38,18 @@ template <class F> auto onGui(F f)
 struct Latencies
 {
     Samples digit, enter;
+    // Enter split by what it brings: the next item of the same part, or a new part's screen
+    // (instruction, scale and boxes) or the personal data. The floor's items are split alike.
+    Samples enterSamePart, enterNewPart;
 };
+
+bool endsPart(int item)
+{
+    return item == AnswerPlan::Items ||
+           AnswerPlan::pointsAt(item) != AnswerPlan::pointsAt(item + 1) ||
+           (Resource::Part1Questions.contains(item) &&
+            !Resource::Part1Questions.contains(item + 1));
+}
 
 class Rig
 {
@@ -94,6 +106,7 @@ public:
             if (ok) {
                 into.digit.add(*chosen);
                 into.enter.add(*next);
+                (endsPart(n) ? into.enterNewPart : into.enterSamePart).add(*next);
             }
         }
         onGui([&] {
@@ -164,5 +177,15 @@ int main(int argc, char** argv)
         return status;
     report("digit to chosen point", station.digit, floor.digit);
     report("Enter to next item", station.enter, floor.enter);
+    FigureRow{"Enter, next item of the same part, p99", "ms", station.enterSamePart.quantile(0.99),
+              floor.enterSamePart.quantile(0.99),       {},   {}}
+        .print();
+    FigureRow{"Enter, a new part or the personal data, median",
+              "ms",
+              station.enterNewPart.median(),
+              floor.enterNewPart.median(),
+              {},
+              {}}
+        .print();
     return 0;
 }
