@@ -1,6 +1,5 @@
 #include "ReportCode.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -14,13 +13,20 @@ bool isForbiddenCharacter(QChar c)
 }
 
 // Windows opens a device for these names whatever extension follows and ignores blanks before
-// the extension ("nul .txt").
+// the extension ("nul .txt"). A plain comparison: a regular expression here would load and
+// compile PCRE2's matcher and JIT, about half a MiB resident for the whole run.
 bool isDeviceName(const QString& code)
 {
-    static const QRegularExpression device(
-        QStringLiteral("^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9]) *(\\..*)?$"),
-        QRegularExpression::CaseInsensitiveOption);
-    return device.match(code).hasMatch();
+    // The part before the first dot, without the blanks that end it.
+    QStringView stem = QStringView(code).left(code.indexOf(QLatin1Char('.')));
+    while (stem.endsWith(QLatin1Char(' ')))
+        stem.chop(1);
+    const auto named = [&stem](const char* name) {
+        return stem.startsWith(QLatin1String(name), Qt::CaseInsensitive);
+    };
+    if (stem.size() == 3)
+        return named("CON") || named("PRN") || named("AUX") || named("NUL");
+    return stem.size() == 4 && (named("COM") || named("LPT")) && stem[3] >= u'0' && stem[3] <= u'9';
 }
 
 } // namespace

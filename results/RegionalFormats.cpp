@@ -1,7 +1,6 @@
 #include "RegionalFormats.h"
 
-#include <array>
-#include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -102,14 +101,22 @@ QString RegionalFormats::formatTime(QTime time) const
 
 QString RegionalFormats::formatFixed(double value, int width, int precision) const
 {
-    // std::to_chars rounds as printf does (exact ties to even, 0.125 gives "0.12");
-    // QString::number rounds ties up. It ignores the C library's locale too.
-    std::array<char, 400> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, precision);
-    if (result.ec != std::errc())
-        return QString(width, QLatin1Char('?'));
-    QString digits = QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
+    // QString::number rounds the exact binary value as printf does, but takes an exact tie away
+    // from zero where printf takes it to the even neighbour (0.125 gives "0.12"). A value is a
+    // tie when 2^(precision + 1) times it is an odd integer j, and its even neighbour lies
+    // towards zero when j is 1 modulo 4: it is then printed exactly, one digit longer (a 5),
+    // and that digit dropped. (std::to_chars with a precision rounds the same way, but its
+    // tables add about 0.2 MiB to the resident memory for the few numbers of a report.)
+    const double j = std::fabs(std::ldexp(value, precision + 1));
+    QString digits;
+    if (std::fmod(j, 4.0) == 1.0) {
+        digits = QString::number(value, 'f', precision + 1);
+        digits.chop(precision == 0 ? 2 : 1);
+    } else {
+        digits = QString::number(value, 'f', precision);
+    }
+    if (std::signbit(value) && !digits.startsWith(QLatin1Char('-')))
+        digits.prepend(QLatin1Char('-')); // printf keeps the sign of a negative zero
     digits.replace(QLatin1Char('.'), decimalSeparator);
     return digits.rightJustified(width, QLatin1Char(' '));
 }

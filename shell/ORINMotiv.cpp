@@ -1,6 +1,7 @@
 // Program entry of the questionnaire station. The station takes no command-line arguments.
 
 #include "FontSetup.h"
+#include "HeapHousekeeping.h"
 #include "QuitOnSignals.h"
 #include "StationApplication.h"
 
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    useOneHeapArena();
     QApplication app(argc, argv);
     // The application title also titles every error box.
     QApplication::setApplicationName(QStringLiteral("ORIN-ZK.Demo"));

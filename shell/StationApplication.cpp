@@ -1,7 +1,10 @@
 #include "StationApplication.h"
 
+#include "HeapHousekeeping.h"
+
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
 StationApplication::StationApplication(const Paths& paths)
     : m_settings(paths.settings), m_credentials(m_settings.credentials()),
@@ -23,6 +26,7 @@ StationApplication::StationApplication(const Paths& paths)
     connect(m_platform->windowMenuSignals(), &WindowMenuSignals::commandChosen, m_form.get(),
             &TForm1::systemCommand);
     connect(m_form.get(), &TForm1::rendered, this, &StationApplication::renderAbout);
+    connect(m_form.get(), &TForm1::rendered, this, &StationApplication::noteFinish);
     connect(m_about.get(), &TAboutBox::okClicked, this, &StationApplication::aboutOk);
     connect(m_about.get(), &TAboutBox::closedByUser, this, &StationApplication::aboutClosed);
     // The taskbar comes back however the program ends normally, not only through the close event.
@@ -61,6 +65,15 @@ void StationApplication::aboutClosed()
 void StationApplication::renderAbout()
 {
     m_about->render(m_screen.aboutVisible);
+}
+
+void StationApplication::noteFinish()
+{
+    const bool finished = m_screen.ScreenPhase == PhaseFinished;
+    // Once the thank-you screen is up, when the event loop next turns.
+    if (finished && !m_finishShown)
+        QTimer::singleShot(0, this, &releaseFinishedRunMemory);
+    m_finishShown = finished;
 }
 
 void StationApplication::quitting()

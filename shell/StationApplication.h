@@ -46,6 +46,7 @@ private:
     void aboutOk();
     void aboutClosed();
     void renderAbout();
+    void noteFinish();
     void quitting();
 
     InstallationSettings m_settings;
@@ -61,4 +62,5 @@ private:
     std::unique_ptr<StepMachine> m_steps;
     std::unique_ptr<Station> m_station;
     std::unique_ptr<TAboutBox> m_about;
+    bool m_finishShown = false;
 };

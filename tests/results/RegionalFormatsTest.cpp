@@ -1,6 +1,7 @@
 #include "RegionalFormats.h"
 
 #include <QTest>
+#include <cmath>
 
 class RegionalFormatsTest : public QObject
 {
@@ -86,7 +87,12 @@ void RegionalFormatsTest::formatFixed_data()
     QTest::newRow("wider than the width") << 123456.789 << 7 << "123456,79";
     // printf rounds the binary value; an exact tie goes to even.
     QTest::newRow("exact tie") << 0.125 << 5 << " 0,12";
+    QTest::newRow("exact tie up to even") << 0.375 << 5 << " 0,38";
+    QTest::newRow("negative tie") << -0.625 << 5 << "-0,62";
+    QTest::newRow("negative tie up to even") << -2.875 << 5 << "-2,88";
     QTest::newRow("just below a tie") << 2.675 << 5 << " 2,67";
+    QTest::newRow("negative zero") << -0.0 << 5 << "-0,00";
+    QTest::newRow("just above a tie") << std::nextafter(0.125, 1.0) << 5 << " 0,13";
 }
 
 void RegionalFormatsTest::formatFixed()

@@ -20,6 +20,9 @@ void ReportCodeTest::isSafeReportCode_data()
     QTest::newRow("blank, underscore and dot inside") << QStringLiteral("Цех 3_a.b") << true;
     QTest::newRow("device name as part of a word") << QStringLiteral("CONSOLE") << true;
     QTest::newRow("COM10 is no device") << QStringLiteral("COM10") << true;
+    QTest::newRow("COM without a digit") << QStringLiteral("COM.txt") << true;
+    QTest::newRow("device name, blank, more text") << QStringLiteral("NUL x.txt") << true;
+    QTest::newRow("device name inside an extension") << QStringLiteral("a.CON") << true;
     QTest::newRow("64 characters") << QString(64, QLatin1Char('x')) << true;
 
     QTest::newRow("empty") << QString() << false;
