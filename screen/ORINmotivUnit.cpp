@@ -15,6 +15,13 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+constexpr int WarmUpDelayMs = 500;
+
+} // namespace
 
 TForm1::TForm1(ScreenModel& model, QWidget* parent) : QWidget(parent), m_model(model)
 {
@@ -137,6 +144,11 @@ void TForm1::closeEvent(QCloseEvent* event)
 void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Well after the first frame, while the operator signs in.
+    if (!m_warmUpScheduled) {
+        m_warmUpScheduled = true;
+        QTimer::singleShot(WarmUpDelayMs, m_survey, &SurveyPanel::warmUpPersonalData);
+    }
     renderFocus();
     if (!focusWidget())
         m_survey->mQuestion()->setFocus(Qt::OtherFocusReason);

@@ -81,4 +81,5 @@ private:
     // A focus request waits here while its control is hidden.
     FocusTarget m_pendingFocus = FocusTarget::None;
     bool m_closeApplied = false;
+    bool m_warmUpScheduled = false;
 };

@@ -9,6 +9,7 @@
 #include "TextBox.h"
 
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -135,6 +136,16 @@ void SurveyPanel::render(const SurveyScreen& screen)
     if (screen.pa4.inFront)
         m_personal->raise();
     m_personal->render();
+}
+
+void SurveyPanel::warmUpPersonalData()
+{
+    // In strips, so that the scratch picture stays small.
+    constexpr int StripHeight = 64;
+    QImage scratch(m_personal->width(), StripHeight, QImage::Format_RGB32);
+    for (int top = 0; top < m_personal->height(); top += StripHeight)
+        m_personal->QWidget::render(&scratch, QPoint(),
+                                    QRegion(0, top, m_personal->width(), StripHeight));
 }
 
 void SurveyPanel::renderInstruction(const InstructionState& instruction)
