@@ -13,18 +13,21 @@ constexpr qreal UnboundedWidth = 0x01000000;
 
 } // namespace
 
-StatusPanel::StatusPanel(QWidget* parent) : QLabel(parent)
+void StatusPanel::setText(const QString& text)
 {
-    setAlignment(Qt::AlignCenter);
+    if (text == m_text)
+        return;
+    m_text = text;
+    update();
 }
 
 void StatusPanel::paintEvent(QPaintEvent*)
 {
-    if (text().isEmpty())
+    if (m_text.isEmpty())
         return;
-    const QTextLayout& layout = laidOut(text());
+    const QTextLayout& layout = laidOut(m_text);
     const QTextLine line = layout.lineAt(0);
-    const QRectF area = contentsRect();
+    const QRectF area = rect();
     QPainter painter(this);
     painter.setPen(isEnabled() ? palette().color(foregroundRole())
                                : palette().color(QPalette::Disabled, foregroundRole()));
@@ -37,7 +40,7 @@ void StatusPanel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
         m_laidOut.clear();
-    QLabel::changeEvent(event);
+    QWidget::changeEvent(event);
 }
 
 const QTextLayout& StatusPanel::laidOut(const QString& text)

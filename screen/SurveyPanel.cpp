@@ -10,7 +10,6 @@
 
 #include <QGroupBox>
 #include <QImage>
-#include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -129,8 +128,7 @@ void SurveyPanel::render(const SurveyScreen& screen)
     setEnabledState(m_continue, screen.bbContinue.enabled);
 
     setShown(m_statusBar, screen.sbShotInstr.visible);
-    if (m_status->text() != screen.sbShotInstr.text)
-        m_status->setText(screen.sbShotInstr.text);
+    m_status->setText(screen.sbShotInstr.text);
 
     setShown(m_personal, screen.pa4.visible);
     if (screen.pa4.inFront)

@@ -7,7 +7,7 @@
 class AnswerScaleView;
 class PersonalDataPanel;
 class QGroupBox;
-class QLabel;
+class StatusPanel;
 class QPushButton;
 class QStatusBar;
 class TextBox;
@@ -58,6 +58,6 @@ private:
     PersonalDataPanel* m_personal;
     QPushButton* m_continue;
     QStatusBar* m_statusBar;
-    QLabel* m_status;
+    StatusPanel* m_status;
     QFont m_instructionFont;
 };

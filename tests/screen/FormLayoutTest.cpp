@@ -6,6 +6,7 @@
 #include "FontSetup.h"
 #include "FormTexts.h"
 #include "ScreenFixture.h"
+#include "StatusPanel.h"
 #include "TextBox.h"
 
 #include <QAbstractButton>
@@ -233,7 +234,7 @@ void FormLayoutTest::alignedTexts()
 
     auto* status = f.control<QStatusBar>("sbShotInstr");
     QVERIFY(!status->isSizeGripEnabled());
-    auto* panel = f.control<QLabel>("sbShotInstrPanel");
+    auto* panel = f.control<StatusPanel>("sbShotInstrPanel");
     QCOMPARE(panel->parentWidget(), status);
     QCOMPARE(panel->alignment(), Qt::AlignCenter);
     QCOMPARE(panel->font().family(), QStringLiteral("Times New Roman"));

@@ -93,7 +93,7 @@ private slots:
         StatusPanel panel(nullptr);
         QLabel plain;
         plain.setAlignment(Qt::AlignCenter);
-        for (QLabel* label : {static_cast<QLabel*>(&panel), &plain}) {
+        for (QWidget* label : {static_cast<QWidget*>(&panel), static_cast<QWidget*>(&plain)}) {
             label->setFont(FontSetup::pixelFont(FontSetup::TimesNewRoman, 17));
             label->resize(1024, 17);
         }

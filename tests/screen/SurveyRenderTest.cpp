@@ -6,6 +6,7 @@
 #include "ReportStore.h"
 #include "Resource.h"
 #include "ScreenFixture.h"
+#include "StatusPanel.h"
 #include "TextBox.h"
 
 #include <QButtonGroup>
@@ -159,7 +160,7 @@ void SurveyRenderTest::milestones()
     QCOMPARE(f.control<TextBox>("meA")->toPlainText(), withLf(s.meA));
     QCOMPARE(f.control<TextBox>("mInstruction")->toPlainText(),
              s.mInstruction.lines.join(QLatin1Char('\n')));
-    QCOMPARE(f.control<QLabel>("sbShotInstrPanel")->text(), s.sbShotInstr.text);
+    QCOMPARE(f.control<StatusPanel>("sbShotInstrPanel")->text(), s.sbShotInstr.text);
     for (int k = 1; k <= 7; ++k)
         QCOMPARE(f.form->answerScale().ScaleCaptions(k)->text(), withLf(s.scale.point(k).caption));
 
