@@ -1,5 +1,6 @@
 #include "AnswerScaleView.h"
 
+#include "CachedLookButton.h"
 #include "CaptionBox.h"
 #include "FontSetup.h"
 #include "FormControls.h"
@@ -76,7 +77,7 @@ void AnswerScaleView::build()
         auto* caption = new CaptionBox(m_box, QStringLiteral("ScaleCaption%1").arg(k),
                                        captionGeometry(k), captionFont);
 
-        auto* button = new QPushButton(QString::number(k), m_box);
+        auto* button = new CachedLookButton(QString::number(k), m_box);
         button->setObjectName(QStringLiteral("ScaleButton%1").arg(k));
         button->setGeometry(buttonGeometry(k));
         button->setFont(numeralFont);

@@ -1,6 +1,7 @@
 #include "SurveyPanel.h"
 
 #include "AnswerScaleView.h"
+#include "CachedLookButton.h"
 #include "FontSetup.h"
 #include "FormControls.h"
 #include "PersonalDataPanel.h"
@@ -79,7 +80,7 @@ SurveyPanel::SurveyPanel(QWidget* parent, PersonalData& personal) : QWidget(pare
 
     m_personal = new PersonalDataPanel(this, personal);
 
-    m_continue = place<QPushButton>(this, "bbContinue", QRect(792, 688, 222, 30));
+    m_continue = place<CachedLookButton>(this, "bbContinue", QRect(792, 688, 222, 30));
     m_continue->setText(QStringLiteral("Enter - Продолжение..."));
     m_continue->setFont(FontSetup::pixelFont(FontSetup::MsSansSerif, 16, true));
     m_continue->setIcon(glyph(QString::fromLatin1(ResourcePaths::ContinueGlyph),

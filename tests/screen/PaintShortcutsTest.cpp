@@ -1,3 +1,4 @@
+#include "CachedLookButton.h"
 #include "FontSetup.h"
 #include "GroupBox.h"
 #include "StatusPanel.h"
@@ -6,9 +7,11 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
+#include <functional>
 
 namespace {
 
@@ -86,6 +89,55 @@ private slots:
         QCOMPARE(reused.verticalScrollBar()->value(), 0);
         QVERIFY(!reused.document()->isUndoAvailable());
         QCOMPARE(drawn(reused), drawn(fresh));
+    }
+
+    // A scale point and Continue through the looks a run gives them, and back.
+    void buttonLooks()
+    {
+        CachedLookButton shortCut(QStringLiteral("3"));
+        QPushButton plain(QStringLiteral("3"));
+        const auto both = [&](auto change) {
+            change(static_cast<QPushButton&>(shortCut));
+            change(plain);
+        };
+        both([](QPushButton& b) {
+            b.setFont(FontSetup::pointFont(FontSetup::System, 24, true));
+            b.setFlat(true);
+            b.setCheckable(true);
+            b.resize(40, 36);
+        });
+        const auto textColour = [](QColor colour) {
+            return [colour](QPushButton& b) {
+                QPalette palette = b.palette();
+                palette.setColor(QPalette::ButtonText, colour);
+                b.setPalette(palette);
+            };
+        };
+        const QList<std::pair<const char*, std::function<void(QPushButton&)>>> steps{
+            {"plain", [](QPushButton&) {}},
+            {"chosen", [](QPushButton& b) { b.setChecked(true); }},
+            {"in red", textColour(Qt::red)},
+            {"released", [](QPushButton& b) { b.setChecked(false); }},
+            {"black again", textColour(Qt::black)},
+            {"chosen again", [](QPushButton& b) { b.setChecked(true); }},
+            {"disabled", [](QPushButton& b) { b.setEnabled(false); }},
+            {"enabled", [](QPushButton& b) { b.setEnabled(true); }},
+            {"new text",
+             [](QPushButton& b) { b.setText(QStringLiteral("Enter - Продолжение...")); }},
+            {"not flat, wider",
+             [](QPushButton& b) {
+                 b.setFlat(false);
+                 b.resize(222, 30);
+             }},
+            {"smaller font",
+             [](QPushButton& b) {
+                 b.setFont(FontSetup::pixelFont(FontSetup::MsSansSerif, 16, true));
+             }},
+        };
+        for (const auto& [name, change] : steps) {
+            both(change);
+            QVERIFY2(drawn(shortCut) == drawn(plain), name);
+        }
     }
 
     void statusPrompts()
