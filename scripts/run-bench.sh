@@ -65,7 +65,7 @@ measure() {
 echo "Measuring (a few minutes):" >&2
 measure "cold start and memory" "$bin/orin-bench-startup" "$scratch/ORINMotiv" \
     "$bin/orin-bench-floor" "${BENCH_START_RUNS:-15}" "${BENCH_MEMORY_RUNS:-3}"
-measure "answer latency" "$bin/orin-bench-latency" "${BENCH_LATENCY_ROUNDS:-5}"
+measure "answer latency" "$bin/orin-bench-latency" "${BENCH_LATENCY_ROUNDS:-10}"
 measure "core whole runs" "$bin/orin-bench-core"
 
 awk -F '\t' '
