@@ -1,9 +1,10 @@
-# Front door of the project: `make run` starts the station, `make test` runs every test.
+# Front door of the project: `make run` starts the station, `make test` runs every test,
+# `make package` makes the .deb.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build test run bench clean
+.PHONY: all deps configure build test run bench package clean
 
 all: build
 
@@ -24,6 +25,10 @@ run: build
 
 bench: build
 	@sh scripts/run-bench.sh $(BUILD_DIR)
+
+# The .deb of the station, in $(BUILD_DIR)/package/.
+package: build
+	@cmake --build $(BUILD_DIR) --target package
 
 clean:
 	rm -rf $(BUILD_DIR)

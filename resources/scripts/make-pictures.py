@@ -15,8 +15,10 @@ SUPERSAMPLE = 4
 
 
 class Canvas:
-    def __init__(self, size):
+    def __init__(self, size, scale=1.0):
+        """A square of size x size pixels; shapes are given in units of 1/scale pixels."""
         self.size = size
+        self.scale = scale
         self.px = [[(0.0, 0.0, 0.0, 0.0) for _ in range(size)] for _ in range(size)]
 
     def fill(self, inside, colour, dx=0.0, dy=0.0):
@@ -24,12 +26,13 @@ class Canvas:
         r, g, b = colour[:3]
         alpha = colour[3] if len(colour) > 3 else 1.0
         n = SUPERSAMPLE
+        k = self.scale
         for y in range(self.size):
             for x in range(self.size):
                 hits = 0
                 for sy in range(n):
                     for sx in range(n):
-                        if inside(x + (sx + 0.5) / n - dx, y + (sy + 0.5) / n - dy):
+                        if inside((x + (sx + 0.5) / n) / k - dx, (y + (sy + 0.5) / n) / k - dy):
                             hits += 1
                 if hits:
                     self.blend(x, y, (r, g, b), alpha * hits / (n * n))
@@ -114,9 +117,13 @@ def ring(cx, cy, radius, width):
 
 # Pictures.
 
-def icon():
-    """A questionnaire sheet on a terracotta tile, with an answer scale and one point marked."""
-    c = Canvas(32)
+ICON_SIZE = 32
+
+
+def icon(size=ICON_SIZE):
+    """A questionnaire sheet on a terracotta tile, with an answer scale and one point marked.
+    Drawn on a 32 x 32 grid; other sizes scale the same shapes."""
+    c = Canvas(size, size / ICON_SIZE)
     c.fill(rounded_rect(0.5, 0.5, 31.5, 31.5, 5), (196, 86, 40))
     c.fill(rounded_rect(1.5, 1.5, 30.5, 16, 4.5), (222, 120, 58))  # a warm highlight above
     sheet = polygon([(7, 4), (21, 4), (26, 9), (26, 28), (7, 28)])
