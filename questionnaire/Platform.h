@@ -11,6 +11,7 @@ enum class Sound
 {
     ID_START,
     ID_FINISH,
+    Beep, // the desktop's short warning sound: typing that a field did not take
 };
 
 class SoundPlayer

@@ -12,6 +12,12 @@ bool isForbiddenCharacter(QChar c)
     return u < 0x20 || u == 0x7F || QStringView(u"/\\<>:\"|?*").contains(c);
 }
 
+// COM and LPT take a digit, the superscripts 1 to 3 included.
+bool isPortDigit(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || c == u'\u00B9' || c == u'\u00B2' || c == u'\u00B3';
+}
+
 // Windows opens a device for these names whatever extension follows and ignores blanks before
 // the extension ("nul .txt"). A plain comparison: a regular expression here would load and
 // compile PCRE2's matcher and JIT, about half a MiB resident for the whole run.
@@ -22,11 +28,14 @@ bool isDeviceName(const QString& code)
     while (stem.endsWith(QLatin1Char(' ')))
         stem.chop(1);
     const auto named = [&stem](const char* name) {
-        return stem.startsWith(QLatin1String(name), Qt::CaseInsensitive);
+        return stem.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
     };
-    if (stem.size() == 3)
-        return named("CON") || named("PRN") || named("AUX") || named("NUL");
-    return stem.size() == 4 && (named("COM") || named("LPT")) && stem[3] >= u'0' && stem[3] <= u'9';
+    const auto port = [&stem](const char* name) {
+        return stem.size() == 4 && stem.startsWith(QLatin1String(name), Qt::CaseInsensitive) &&
+               isPortDigit(stem[3]);
+    };
+    return named("CON") || named("PRN") || named("AUX") || named("NUL") || named("CONIN$") ||
+           named("CONOUT$") || port("COM") || port("LPT");
 }
 
 } // namespace
@@ -37,9 +46,7 @@ bool isSafeReportCode(const QString& code)
         return false;
     if (std::any_of(code.cbegin(), code.cend(), isForbiddenCharacter))
         return false;
-    // Windows drops a trailing dot or blank, so the file would get another name; this also
-    // rules out "." and "..".
-    if (code.endsWith(QLatin1Char('.')) || code.endsWith(QLatin1Char(' ')))
-        return false;
+    // A trailing dot or blank is safe: ".ZK.txt" follows it in the file name, so Windows keeps
+    // it, and "." or ".." become plain names too.
     return !isDeviceName(code);
 }

@@ -97,6 +97,8 @@ struct SignInScreen
     QString EditUser;
     QString EditPassword;
     bool passwordMasked = true;
+    // A line under the fields: what became of the last thing typed, when it was not taken.
+    QString notice;
 };
 
 enum class FocusTarget

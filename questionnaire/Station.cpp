@@ -3,15 +3,19 @@
 #include "Cp1251.h"
 #include "ErrorBox.h"
 #include "ReportCode.h"
+#include "TextTable.h"
 
 namespace {
 
 const char* const UnsafeCodeMessage =
     "Этот код нельзя использовать как имя файла отчёта. Код не должен содержать знаков "
-    "/ \\ : * ? \" < > |, оканчиваться точкой или пробелом, совпадать с именем устройства "
-    "(CON, PRN, AUX, NUL, COM1, LPT1 и т. п.) и быть длиннее 64 знаков. Исправьте код";
+    "/ \\ : * ? \" < > |, совпадать с именем устройства (CON, PRN, AUX, NUL, CONIN$, CONOUT$, "
+    "COM1, LPT1 и т. п.) и быть длиннее 64 знаков. Исправьте код";
 
 } // namespace
+
+const char* const Station::RefusedTextNotice =
+    "Знак не введён: такой знак нельзя записать в файл отчёта";
 
 Station::Station(ScreenModel& screen, SurveyState& state, StepMachine& steps,
                  const Platform& platform, const OperatorCredentials& credentials, ErrorBox& errors)
@@ -81,6 +85,7 @@ void Station::passSignIn()
     f.passwordMasked = false;
     f.EditPassword.clear();
     f.EditUser.clear();
+    f.notice.clear();
     m_screen.ScreenPhase = PhaseIdentification;
     m_screen.requestFocus(FocusTarget::EditUser);
     f.userCaption = QStringLiteral("Введите код обследуемого");
@@ -141,14 +146,44 @@ void Station::FormKeyDown(std::uint16_t virtualKey)
 
 void Station::setEditUser(const QString& text)
 {
-    if (acceptsFieldText(text))
-        m_screen.signIn.EditUser = text;
+    if (!acceptsFieldText(text))
+        return;
+    m_screen.signIn.EditUser = text;
+    clearNotice();
 }
 
 void Station::setEditPassword(const QString& text)
 {
-    if (acceptsFieldText(text))
-        m_screen.signIn.EditPassword = text;
+    if (!acceptsFieldText(text))
+        return;
+    m_screen.signIn.EditPassword = text;
+    clearNotice();
+}
+
+void Station::personalDataEdited()
+{
+    clearNotice();
+}
+
+void Station::fieldTextRefused()
+{
+    // Heard and seen where it happened: in the status line of the survey screen, or under the
+    // sign-in fields.
+    m_platform.sound.play(Sound::Beep);
+    const QString notice = text(RefusedTextNotice);
+    if (m_screen.ScreenPhase == PhaseSignIn || m_screen.ScreenPhase == PhaseIdentification)
+        m_screen.signIn.notice = notice;
+    else
+        m_screen.survey.sbShotInstr.text = notice;
+}
+
+void Station::clearNotice()
+{
+    m_screen.signIn.notice.clear();
+    StatusBarState& status = m_screen.survey.sbShotInstr;
+    // Only the personal-data step has fields; its prompt comes back.
+    if (status.text == text(RefusedTextNotice))
+        status.text = text(StepMachine::StatusFinish);
 }
 
 bool Station::acceptsFieldText(const QString& text)

@@ -33,12 +33,18 @@ public:
     // What the user typed or chose, written back by the view.
     void setEditUser(const QString& text);
     void setEditPassword(const QString& text);
+    void personalDataEdited();
+    // A key or a paste that a field refused (acceptsFieldText): it was not typed.
+    void fieldTextRefused();
+
+    static const char* const RefusedTextNotice;
 
     // Whether a text can be typed into the code or name field (the report's code page holds it).
     static bool acceptsFieldText(const QString& text);
 
 private:
     void passSignIn();
+    void clearNotice();
 
     ScreenModel& m_screen;
     SurveyState& m_state;

@@ -1,8 +1,32 @@
 #include "RegionalFormats.h"
 
+#include "Cp1251.h"
+
 #include <cmath>
 
 namespace {
+
+// Whether every date a format prints can be written: one of each month and of each weekday, with
+// every digit among them, is enough to tell.
+bool printsWritableDates(const QLocale& locale, const QString& format)
+{
+    for (int month = 1; month <= 12; ++month) {
+        if (!Cp1251::canEncode(locale.toString(QDate(2026, month, 28), format)))
+            return false;
+    }
+    for (int day = 1; day <= 7; ++day) {
+        if (!Cp1251::canEncode(locale.toString(QDate(2026, 6, day), format)))
+            return false;
+    }
+    return true;
+}
+
+// The same for times: one of each half of the day.
+bool printsWritableTimes(const QLocale& locale, const QString& format)
+{
+    return Cp1251::canEncode(locale.toString(QTime(9, 5, 7), format)) &&
+           Cp1251::canEncode(locale.toString(QTime(21, 48, 36), format));
+}
 
 bool isBlank(QChar c)
 {
@@ -77,15 +101,22 @@ RegionalFormats RegionalFormats::fromSystem()
 
 RegionalFormats RegionalFormats::fromLocale(const QLocale& locale)
 {
-    if (locale.language() == QLocale::C)
-        return RegionalFormats{};
     RegionalFormats formats;
+    if (locale.language() == QLocale::C)
+        return formats;
+    // Only "." and "," can be read back (the Arabic decimal separator, say, cannot be written).
+    if (locale.decimalPoint() == QLatin1String(","))
+        formats.decimalSeparator = QLatin1Char(',');
+    // Windows-1251 has no digits but the ASCII ones (none of Arabic-Indic, Persian, Myanmar...).
+    if (locale.zeroDigit() != QLatin1String("0"))
+        return formats;
     formats.locale = locale;
-    formats.shortDateFormat = locale.dateFormat(QLocale::ShortFormat);
-    formats.longTimeFormat = withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
-    const QString point = locale.decimalPoint();
-    if (!point.isEmpty())
-        formats.decimalSeparator = point.front();
+    const QString date = locale.dateFormat(QLocale::ShortFormat);
+    if (printsWritableDates(locale, date))
+        formats.shortDateFormat = date;
+    const QString time = withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
+    if (printsWritableTimes(locale, time))
+        formats.longTimeFormat = time;
     return formats;
 }
 

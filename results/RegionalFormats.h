@@ -6,9 +6,10 @@
 #include <QTime>
 
 // The user's regional formats as the report prints them: the short date, the long time (without
-// a time zone) and the decimal separator. A default value is what a system without regional
-// settings (the C or POSIX locale) gives: day.month.year, hours:minutes:seconds and the C
-// locale's decimal point.
+// a time zone) and the decimal separator. The report is in Windows-1251, so each of them is the
+// region's own only where that code page can write what it prints; otherwise it is the C one,
+// in ASCII digits. A default value is what a system without regional settings (the C or POSIX
+// locale) gives: day.month.year, hours:minutes:seconds and the C locale's decimal point.
 struct RegionalFormats
 {
     QLocale locale = QLocale::c();

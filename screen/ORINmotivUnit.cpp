@@ -42,6 +42,8 @@ TForm1::TForm1(ScreenModel& model, QWidget* parent) : QWidget(parent), m_model(m
     connect(m_survey, &SurveyPanel::continueClicked, this, &TForm1::bbContinueClick);
     connect(m_survey, &SurveyPanel::pointClicked, this, &TForm1::sbAnswerSelectClick);
     connect(m_survey, &SurveyPanel::personalDataEdited, this, &TForm1::personalDataEdited);
+    connect(m_survey, &SurveyPanel::textRefused, this, &TForm1::fieldTextRefused);
+    connect(m_signIn, &SignInPanel::textRefused, this, &TForm1::fieldTextRefused);
     connect(m_signIn, &SignInPanel::enterClicked, this, &TForm1::BtnEnterClick);
     connect(m_signIn, &SignInPanel::exitClicked, this, &TForm1::BtnExitClick);
     connect(m_signIn, &SignInPanel::userEdited, this, &TForm1::editUser);
@@ -108,7 +110,12 @@ void TForm1::editPassword(const QString& text)
 
 void TForm1::personalDataEdited()
 {
-    render();
+    forward(&Station::personalDataEdited);
+}
+
+void TForm1::fieldTextRefused()
+{
+    forward(&Station::fieldTextRefused);
 }
 
 bool TForm1::isFirstKeyReceiver(QObject* watched) const

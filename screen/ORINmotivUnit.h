@@ -67,6 +67,7 @@ private:
     void editUser(const QString& text);
     void editPassword(const QString& text);
     void personalDataEdited();
+    void fieldTextRefused();
 
     void renderFront();
     void renderFocus();

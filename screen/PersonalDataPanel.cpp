@@ -138,6 +138,7 @@ PersonalDataPanel::PersonalDataPanel(QWidget* parent, PersonalData& data)
         // The report file holds only what its code page can.
         edit->setValidator(new FieldTextValidator(edit));
         m_fields[f] = Field{layout.text, edit};
+        connect(edit, &QLineEdit::inputRejected, this, &PersonalDataPanel::textRefused);
         connect(edit, &QLineEdit::textEdited, this,
                 [this, field = layout.text](const QString& typed) {
                     m_data.*field = typed;

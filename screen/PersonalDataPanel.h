@@ -23,6 +23,8 @@ public:
 
 signals:
     void edited();
+    // A key or a paste that a field did not take.
+    void textRefused();
 
 private:
     struct Group

@@ -6,6 +6,7 @@
 #include "ResourcePaths.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -58,12 +59,20 @@ SignInPanel::SignInPanel(QWidget* parent) : QWidget(parent)
     m_exit = pictureButton(this, "BtnExit", QStringLiteral("Esc - Выход"), QRect(528, 408, 145, 33),
                            font, ResourcePaths::ExitGlyph, ResourcePaths::ExitGlyphDisabled);
 
+    // Between the fields and the buttons, across both.
+    m_notice = place<QLabel>(this, "lbNotice", QRect(200, 374, 544, 24));
+    m_notice->setFont(font);
+    m_notice->setAlignment(Qt::AlignCenter);
+    setTextColour(m_notice, Maroon);
+
     QWidget::setTabOrder(m_user, m_password);
     QWidget::setTabOrder(m_password, m_enter);
     QWidget::setTabOrder(m_enter, m_exit);
 
     connect(m_user, &QLineEdit::textEdited, this, &SignInPanel::userEdited);
     connect(m_password, &QLineEdit::textEdited, this, &SignInPanel::passwordEdited);
+    connect(m_user, &QLineEdit::inputRejected, this, &SignInPanel::textRefused);
+    connect(m_password, &QLineEdit::inputRejected, this, &SignInPanel::textRefused);
     connect(m_enter, &QPushButton::clicked, this, &SignInPanel::enterClicked);
     connect(m_exit, &QPushButton::clicked, this, &SignInPanel::exitClicked);
 }
@@ -77,6 +86,8 @@ void SignInPanel::render(const SignInScreen& screen)
     setTitle(m_passwordBox, screen.passwordCaption);
     setLineText(m_user, screen.EditUser);
     setLineText(m_password, screen.EditPassword);
+    if (m_notice->text() != screen.notice)
+        m_notice->setText(screen.notice);
     const QLineEdit::EchoMode echo =
         screen.passwordMasked ? QLineEdit::Password : QLineEdit::Normal;
     if (m_password->echoMode() != echo)

@@ -5,11 +5,13 @@
 #include <QWidget>
 
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
 // PaPassword: the operator's sign-in, whose two fields then identify the respondent. Typing is
-// passed on as `userEdited` / `passwordEdited`, the buttons as `enterClicked` / `exitClicked`.
+// passed on as `userEdited` / `passwordEdited` (typing a field refused as `textRefused`), the
+// buttons as `enterClicked` / `exitClicked`.
 class SignInPanel final : public QWidget
 {
     Q_OBJECT
@@ -25,6 +27,7 @@ public:
 signals:
     void userEdited(const QString& text);
     void passwordEdited(const QString& text);
+    void textRefused();
     void enterClicked();
     void exitClicked();
 
@@ -35,4 +38,5 @@ private:
     QLineEdit* m_password;
     QPushButton* m_enter;
     QPushButton* m_exit;
+    QLabel* m_notice;
 };

@@ -99,6 +99,7 @@ SurveyPanel::SurveyPanel(QWidget* parent, PersonalData& personal) : QWidget(pare
     connect(m_continue, &QPushButton::clicked, this, &SurveyPanel::continueClicked);
     connect(m_scale, &AnswerScaleView::pointClicked, this, &SurveyPanel::pointClicked);
     connect(m_personal, &PersonalDataPanel::edited, this, &SurveyPanel::personalDataEdited);
+    connect(m_personal, &PersonalDataPanel::textRefused, this, &SurveyPanel::textRefused);
 
     resize(1024, 749);
 }

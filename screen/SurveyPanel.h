@@ -14,7 +14,7 @@ class TextBox;
 
 // paTest: every element of the survey screen. Continue's click is passed on as
 // `continueClicked`, a scale button's as `pointClicked`, an edit of the personal data as
-// `personalDataEdited`.
+// `personalDataEdited`, typing a field refused as `textRefused`.
 class SurveyPanel final : public QWidget
 {
     Q_OBJECT
@@ -38,6 +38,7 @@ signals:
     void continueClicked();
     void pointClicked(int point);
     void personalDataEdited();
+    void textRefused();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "ResourcePaths.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QSoundEffect>
 #include <QTimer>
@@ -25,6 +26,11 @@ QtSoundPlayer::QtSoundPlayer(QWidget* firstFrameOf, QObject* parent)
 
 void QtSoundPlayer::play(Sound sound)
 {
+    // The desktop's own beep needs nothing loaded.
+    if (sound == Sound::Beep) {
+        QApplication::beep();
+        return;
+    }
     slotFor(sound).wanted = true;
     if (m_frameShown) {
         scheduleStart();

@@ -9,11 +9,11 @@
 class QSoundEffect;
 class QWidget;
 
-// Plays the embedded sounds through Qt Multimedia. Starting Qt Multimedia takes long (the audio
-// server's connection, the device list), so play() only notes the request; the sound effects
-// are created and loaded once the given window has shown its first frame (or at once from the
-// event loop without a window, or after a second if the window is never shown), and each plays
-// once it is loaded.
+// Plays the embedded sounds through Qt Multimedia, and the beep as the desktop gives it. Starting
+// Qt Multimedia takes long (the audio server's connection, the device list), so play() only notes
+// the request; the sound effects are created and loaded once the given window has shown its first
+// frame (or at once from the event loop without a window, or after a second if the window is never
+// shown), and each plays once it is loaded.
 class QtSoundPlayer final : public QObject, public SoundPlayer
 {
     Q_OBJECT

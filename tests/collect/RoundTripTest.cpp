@@ -1,3 +1,4 @@
+#include "Cp1251.h"
 #include "ReportParser.h"
 #include "SampleRespondent.h"
 #include "StationReports.h"
@@ -108,6 +109,60 @@ private slots:
         QVERIFY(!plain.report.date.isValid());
         QCOMPARE(plain.report.endText, r.endText);
         QVERIFY(!plain.report.endTime.isValid());
+    }
+
+    void readsBackUnderEveryRegion_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("duration");
+
+        // Region by region, for 22 December 2026 at 21:05:07 and a run of 754.25 seconds: the
+        // regional formats where Windows-1251 can write them, else the C ones in ASCII digits.
+        const auto row = [](const char* name, QLocale::Language language, QLocale::Country country,
+                            const char* date, const char* time, const char* duration) {
+            QTest::newRow(name) << QLocale(language, country) << QString::fromUtf8(date)
+                                << QString::fromUtf8(time) << QString::fromUtf8(duration);
+        };
+        row("ru_RU", QLocale::Russian, QLocale::Russia, "22.12.2026", "21:05:07", " 754,25");
+        row("en_US", QLocale::English, QLocale::UnitedStates, "12/22/26", "9:05:07 PM", " 754.25");
+        row("de_DE", QLocale::German, QLocale::Germany, "22.12.26", "21:05:07", " 754,25");
+        row("ar_EG", QLocale::Arabic, QLocale::Egypt, "22.12.2026", "21:05:07", " 754.25");
+        row("fa_IR", QLocale::Persian, QLocale::Iran, "22.12.2026", "21:05:07", " 754.25");
+        row("ko_KR", QLocale::Korean, QLocale::SouthKorea, "26. 12. 22.", "21:05:07", " 754.25");
+        row("hi_IN", QLocale::Hindi, QLocale::India, "22/12/26", "9:05:07 PM", " 754.25");
+        row("my_MM", QLocale::Burmese, QLocale::Myanmar, "22.12.2026", "21:05:07", " 754.25");
+        row("zh_CN", QLocale::Chinese, QLocale::China, "2026/12/22", "21:05:07", " 754.25");
+    }
+
+    void readsBackUnderEveryRegion()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(QString, duration);
+
+        StationRun run;
+        run.start = QTime(21, 5, 7);
+        run.formats = RegionalFormats::fromLocale(locale);
+        const QByteArray bytes = StationReports::bytes(run);
+        // No "?" stands in for a character the code page lacks.
+        QVERIFY2(!bytes.contains('?'), bytes.constData());
+        const QStringList lines = Cp1251::decode(bytes).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.value(0), date);
+        QCOMPARE(lines.value(3), QStringLiteral("Время начала теста : ") + time);
+        QCOMPARE(lines.value(5),
+                 QStringLiteral("Время выполнения теста : ") + duration + QStringLiteral(" сек"));
+
+        // orin-collect --locale of the same region reads it back to the run.
+        const ReadResult read = ReportParser(RegionalFormats::fromLocale(locale))
+                                    .parse(bytes, QStringLiteral("R-001.ZK.txt"));
+        QVERIFY2(read.ok(), qPrintable(read.error ? read.error->text() : QString()));
+        QCOMPARE(read.report.date, run.date);
+        QCOMPARE(read.report.startTime, run.start);
+        QCOMPARE(read.report.durationSeconds, 754.25);
+        QVERIFY(read.report.flags.empty());
     }
 
     // With the wrong regional formats given, the date is refused rather than read another way.

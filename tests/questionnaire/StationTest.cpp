@@ -158,8 +158,11 @@ private slots:
                                      << "Петров П.П." << true << answer << false;
         QTest::newRow("a blank name counts as filled") << "A 1"
                                                        << " " << true << answer << false;
-        QTest::newRow("a code of blanks cannot name a file") << "  "
-                                                             << "Петров" << false << code << true;
+        // ".ZK.txt" follows the code in the file name, so a trailing blank or dot is kept.
+        QTest::newRow("a code of blanks counts as filled") << "  "
+                                                           << "Петров" << true << answer << false;
+        QTest::newRow("a code ending in a dot") << "Цех 3."
+                                                << "Петров" << true << answer << false;
         QTest::newRow("no name") << "A-17"
                                  << "" << false << name << false;
         QTest::newRow("no code") << ""
@@ -168,6 +171,8 @@ private slots:
                                            << "Петров" << false << code << true;
         QTest::newRow("device name") << "NUL"
                                      << "Петров" << false << code << true;
+        QTest::newRow("console input device") << "CONIN$"
+                                              << "Петров" << false << code << true;
     }
 
     void identification()
@@ -236,6 +241,35 @@ private slots:
         Rig r;
         r.station.FormKeyDown(VkEscape);
         QVERIFY(r.screen.closeRequested);
+    }
+
+    // Typing a field refused is heard and seen where it happened; the next accepted typing puts
+    // the line back as it was.
+    void refusedTypingIsNoticed()
+    {
+        Rig r;
+        const QString notice = QString::fromUtf8(Station::RefusedTextNotice);
+        r.station.OKButtonClick();
+        r.platform.calls.clear();
+        r.station.fieldTextRefused();
+        QCOMPARE(r.platform.calls, QStringList{QStringLiteral("sound Beep")});
+        QCOMPARE(r.screen.signIn.notice, notice);
+        r.station.setEditUser(QStringLiteral("К-1"));
+        QCOMPARE(r.screen.signIn.notice, QString());
+
+        r.station.setEditPassword(QStringLiteral("Петров"));
+        r.station.BtnEnterClick();
+        while (r.state.StepNo < 37) {
+            r.station.sbAnswerSelectClick(1);
+            r.station.bbContinueClick();
+        }
+        const QString finishPrompt = r.screen.survey.sbShotInstr.text;
+        r.station.fieldTextRefused();
+        QCOMPARE(r.screen.survey.sbShotInstr.text, notice);
+        QCOMPARE(r.screen.signIn.notice, QString());
+        r.station.personalDataEdited();
+        QCOMPARE(r.screen.survey.sbShotInstr.text, finishPrompt);
+        QCOMPARE(r.platform.calls.count(QStringLiteral("sound Beep")), 2);
     }
 
     void fieldsHoldOnlyWhatTheReportCanHold_data()

@@ -1,5 +1,7 @@
 #include "RegionalFormats.h"
 
+#include "Cp1251.h"
+
 #include <QTest>
 #include <cmath>
 
@@ -59,6 +61,24 @@ void RegionalFormatsTest::fromLocale_data()
                              << "HH:mm:ss" << QChar(',');
     QTest::newRow("US English") << QLocale(QLocale::English, QLocale::UnitedStates) << "M/d/yy"
                                 << "h:mm:ss AP" << QChar('.');
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "dd.MM.yy"
+                            << "HH:mm:ss" << QChar(',');
+    QTest::newRow("Hindi") << QLocale(QLocale::Hindi, QLocale::India) << "d/M/yy"
+                           << "h:mm:ss AP" << QChar('.');
+    QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China) << "yyyy/M/d"
+                             << "HH:mm:ss" << QChar('.');
+    // Where Windows-1251 cannot write what a format prints, the C one stands in for it: Arabic
+    // and Persian digits, separator and marks, Myanmar digits, the Korean time's words.
+    QTest::newRow("Arabic, Egypt") << QLocale(QLocale::Arabic, QLocale::Egypt) << "dd.MM.yyyy"
+                                   << "HH:mm:ss" << QChar('.');
+    QTest::newRow("Persian") << QLocale(QLocale::Persian, QLocale::Iran) << "dd.MM.yyyy"
+                             << "HH:mm:ss" << QChar('.');
+    QTest::newRow("Burmese") << QLocale(QLocale::Burmese, QLocale::Myanmar) << "dd.MM.yyyy"
+                             << "HH:mm:ss" << QChar('.');
+    QTest::newRow("Korean") << QLocale(QLocale::Korean, QLocale::SouthKorea) << "yy. M. d."
+                            << "HH:mm:ss" << QChar('.');
+    QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan) << "yyyy/MM/dd"
+                              << "HH:mm:ss" << QChar('.');
     // No regional settings: day.month.year, hours:minutes:seconds and the C decimal point.
     QTest::newRow("C") << QLocale::c() << "dd.MM.yyyy"
                        << "HH:mm:ss" << QChar('.');
@@ -75,6 +95,11 @@ void RegionalFormatsTest::fromLocale()
     QCOMPARE(formats.shortDateFormat, date);
     QCOMPARE(formats.longTimeFormat, time);
     QCOMPARE(formats.decimalSeparator, separator);
+    // Whatever the region, the report can hold what they print.
+    for (const QString& printed :
+         {formats.formatDate(QDate(2026, 9, 27)), formats.formatTime(QTime(19, 58, 6)),
+          formats.formatFixed(1234.5, 7, 2)})
+        QVERIFY2(Cp1251::canEncode(printed), qPrintable(printed));
 }
 
 void RegionalFormatsTest::formatFixed_data()

@@ -4,9 +4,11 @@
 #include "AnswerScaleView.h"
 #include "KeyMapping.h"
 #include "ScreenFixture.h"
+#include "StatusPanel.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -210,13 +212,24 @@ void KeyForwardingTest::fieldsRefuseWhatTheReportCannotHold_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
+    QTest::addColumn<int>("beeps");
+    // Where the refusal is shown: the line under the sign-in fields or the status bar.
+    QTest::addColumn<QString>("noticeIn");
 
-    QTest::newRow("name, Cyrillic")
-        << "EditPassword" << QStringLiteral(" Ёлкин Ё.") << QStringLiteral(" Ёлкин Ё.");
-    QTest::newRow("name, Greek and an emoji")
-        << "EditPassword" << QStringLiteral("AΩ😀B") << QStringLiteral("AB");
-    QTest::newRow("code, Chinese") << "EditUser" << QStringLiteral("R中1") << QStringLiteral("R1");
-    QTest::newRow("position, Greek") << "ed33" << QStringLiteral("βeta") << QStringLiteral("eta");
+    QTest::newRow("name, Cyrillic") << "EditPassword" << QStringLiteral(" Ёлкин Ё.")
+                                    << QStringLiteral(" Ёлкин Ё.") << 0 << "lbNotice";
+    QTest::newRow("name, Greek") << "EditPassword" << QStringLiteral("AΩB") << QStringLiteral("AB")
+                                 << 1 << "lbNotice";
+    QTest::newRow("code, umlaut") << "EditUser" << QStringLiteral("Ürk") << QStringLiteral("rk")
+                                  << 1 << "lbNotice";
+    QTest::newRow("code, Chinese")
+        << "EditUser" << QStringLiteral("R中1") << QStringLiteral("R1") << 1 << "lbNotice";
+    QTest::newRow("code, ending in a sign")
+        << "EditUser" << QStringLiteral("Ab≠") << QStringLiteral("Ab") << 1 << "lbNotice";
+    QTest::newRow("position, Greek")
+        << "ed33" << QStringLiteral("βeta") << QStringLiteral("eta") << 1 << "sbShotInstrPanel";
+    QTest::newRow("position, ending in a sign")
+        << "ed33" << QStringLiteral("И≈") << QStringLiteral("И") << 1 << "sbShotInstrPanel";
 }
 
 void KeyForwardingTest::fieldsRefuseWhatTheReportCannotHold()
@@ -224,25 +237,51 @@ void KeyForwardingTest::fieldsRefuseWhatTheReportCannotHold()
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(QString, kept);
+    QFETCH(int, beeps);
+    QFETCH(QString, noticeIn);
 
     ScreenFixture f;
-    f.startRun();
-    f.goToStep(37);
-    f.confirmAbout();
+    if (field.startsWith(QLatin1String("ed"))) {
+        f.startRun();
+        f.goToStep(37);
+    } else {
+        f.show();
+        f.confirmAbout();
+    }
     auto* edit = f.control<QLineEdit>(qPrintable(field));
+    QVERIFY(edit->isVisible());
+    const QString notice = QString::fromUtf8(Station::RefusedTextNotice);
+    const auto noticeShown = [&] {
+        QWidget* line = f.control(qPrintable(noticeIn));
+        if (!line || !line->isVisible())
+            return false;
+        if (auto* label = qobject_cast<QLabel*>(line))
+            return label->text() == notice;
+        auto* status = qobject_cast<StatusPanel*>(line);
+        return status && status->text() == notice;
+    };
     edit->end(false);
     const QString before = edit->text();
+    f.platform.calls.clear();
     ScreenFixture::typeInto(edit, typed);
     QCOMPARE(edit->text(), before + kept);
+    QCOMPARE(f.platform.calls.count(QStringLiteral("sound Beep")), beeps);
+    // The notice stays until something is taken again.
+    const bool lastRefused = !kept.endsWith(typed.back());
+    QCOMPARE(noticeShown(), lastRefused);
 
-    // A paste holding one such character is refused as a whole.
-    edit->setText(before);
-    edit->end(false);
-    QApplication::clipboard()->setText(typed);
-    if (QApplication::clipboard()->text() != typed)
+    // A paste holding one such character is refused as a whole, and said so.
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    ScreenFixture::typeInto(edit, before);
+    QApplication::clipboard()->setText(typed + QStringLiteral("😀"));
+    if (QApplication::clipboard()->text() != typed + QStringLiteral("😀"))
         return; // no clipboard on this platform
+    f.platform.calls.clear();
     edit->paste();
-    QCOMPARE(edit->text(), typed == kept ? before + typed : before);
+    QCOMPARE(edit->text(), before);
+    QCOMPARE(f.platform.calls.count(QStringLiteral("sound Beep")), 1);
+    QVERIFY(noticeShown());
 }
 
 QTEST_MAIN(KeyForwardingTest)

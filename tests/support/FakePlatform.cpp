@@ -2,8 +2,17 @@
 
 void FakePlatform::play(Sound sound)
 {
-    calls << (sound == Sound::ID_START ? QStringLiteral("sound ID_START")
-                                       : QStringLiteral("sound ID_FINISH"));
+    switch (sound) {
+    case Sound::ID_START:
+        calls << QStringLiteral("sound ID_START");
+        break;
+    case Sound::ID_FINISH:
+        calls << QStringLiteral("sound ID_FINISH");
+        break;
+    case Sound::Beep:
+        calls << QStringLiteral("sound Beep");
+        break;
+    }
 }
 
 void FakePlatform::activate(const QString& layoutId)
