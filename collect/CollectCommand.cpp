@@ -1,6 +1,8 @@
 #include "CollectCommand.h"
 
 #include "Collection.h"
+#include "CommandLine.h"
+#include "OutputTarget.h"
 #include "ProfileChart.h"
 #include "ReportFinder.h"
 #include "ReportParser.h"
@@ -8,9 +10,7 @@
 #include "TableWriter.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
 
 namespace CollectCommand {
 
@@ -19,10 +19,11 @@ namespace {
 constexpr qsizetype ProgressFrom = 300;
 constexpr qsizetype ProgressEvery = 100;
 
-const char* const Usage = R"(Использование: orin-collect [параметры] ПАПКА...
+const char* const Usage = R"(Использование: orin-collect [параметры] ПАПКА|ФАЙЛ...
 
-Собирает отчёты станции (*.ZK.txt и unsaved-*.ZK.txt) из указанных папок и их подпапок
-в одну таблицу: строка на отчёт, первая строка - названия столбцов.
+Собирает отчёты станции (*.ZK.txt и unsaved-*.ZK.txt) из указанных файлов, папок и их
+подпапок в одну таблицу: строка на отчёт, первая строка - названия столбцов. Всё, что
+не прочитано, перечисляется на стандартном потоке ошибок с причиной.
 
 Параметры:
   -o, --output ФАЙЛ        записать таблицу в файл (по умолчанию - стандартный вывод)
@@ -40,13 +41,13 @@ const char* const Usage = R"(Использование: orin-collect [пара�
   --version                версия
 
 Код выхода: 0 - прочитаны все отчёты; 1 - часть файлов отклонена (они перечислены на
-стандартном потоке ошибок, таблица содержит остальные); 2 - ошибка в параметрах, папка
-не найдена или результат не удалось записать.
+стандартном потоке ошибок, таблица содержит остальные); 2 - ошибка в параметрах, файл
+или папка не найдены или результат не удалось записать.
 )";
 
 struct Settings
 {
-    QStringList folders;
+    QStringList paths;
     QString output;
     QString chart;
     TableOptions table;
@@ -99,9 +100,9 @@ std::optional<QString> parseSettings(const QStringList& arguments, Settings& set
         return std::nullopt;
     }
 
-    settings.folders = parser.positionalArguments();
-    if (settings.folders.isEmpty())
-        return QStringLiteral("не указана ни одна папка с отчётами");
+    settings.paths = parser.positionalArguments();
+    if (settings.paths.isEmpty())
+        return QStringLiteral("не указаны ни папка, ни файл с отчётами");
     settings.output = parser.value(output);
     settings.chart = parser.value(chart);
     settings.includeBackups = parser.isSet(backups);
@@ -136,22 +137,29 @@ std::optional<QString> parseSettings(const QStringList& arguments, Settings& set
             return QStringLiteral("региональные настройки «%1» неизвестны").arg(name);
         settings.formats = RegionalFormats::fromLocale(chosen);
     }
-
-    // The reports are never written over.
-    for (const QString& target : {settings.output, settings.chart}) {
-        if (!target.isEmpty() && isReportFileName(QFileInfo(target).fileName(), true))
-            return QStringLiteral("«%1» - имя отчёта станции; результат в него не пишется")
-                .arg(target);
-    }
     return std::nullopt;
 }
 
-std::optional<QString> writeFile(const QString& path, const QByteArray& bytes)
+// The outputs asked for; a message when one of them may not be written. Reports are never
+// written over, whatever name or link leads to them, and the table and the chart never share
+// a file.
+std::optional<QString> checkOutputs(const Settings& settings, std::optional<OutputTarget>& table,
+                                    std::optional<OutputTarget>& chart)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return std::nullopt;
-    return QStringLiteral("не удалось записать файл %1: %2").arg(path, file.errorString());
+    if (!settings.output.isEmpty())
+        table = OutputTarget::inspect(settings.output);
+    if (!settings.chart.isEmpty())
+        chart = OutputTarget::inspect(settings.chart);
+    for (const std::optional<OutputTarget>& target : {table, chart}) {
+        if (target) {
+            if (auto refusal = target->refusal())
+                return refusal;
+        }
+    }
+    if (table && chart && table->sameAs(*chart))
+        return QStringLiteral("таблица (-o) и рисунок (--chart) не пишутся в один файл %1")
+            .arg(CommandLine::quoted(chart->path()));
+    return std::nullopt;
 }
 
 } // namespace
@@ -167,12 +175,20 @@ int run(const QStringList& arguments, QIODevice& out, QIODevice& err)
     if (helpOnly)
         return AllRead;
 
-    const FoundReports found = findReports(settings.folders, settings.includeBackups);
+    const FoundReports found = findReports(settings.paths, settings.includeBackups);
     if (!found.problems.isEmpty()) {
         for (const QString& problem : found.problems)
             say(err, QStringLiteral("orin-collect: %1\n").arg(problem));
         return Failed;
     }
+    std::optional<OutputTarget> tableTarget;
+    std::optional<OutputTarget> chartTarget;
+    if (const auto problem = checkOutputs(settings, tableTarget, chartTarget)) {
+        say(err, QStringLiteral("orin-collect: %1\n").arg(*problem));
+        return Failed;
+    }
+    for (const ReportError& skipped : found.skipped)
+        say(err, QStringLiteral("пропущен: %1\n").arg(skipped.text()));
 
     const qsizetype total = found.files.size();
     const bool showProgress = total > ProgressFrom;
@@ -186,8 +202,11 @@ int run(const QStringList& arguments, QIODevice& out, QIODevice& err)
     if (showProgress)
         say(err, QStringLiteral("\n"));
 
-    for (const ReportError& refused : collection.refused)
-        say(err, QStringLiteral("отклонён: %1\n").arg(refused.text()));
+    for (const std::vector<ReportError>* list : {&found.refused, &collection.refused}) {
+        for (const ReportError& refused : *list)
+            say(err, QStringLiteral("отклонён: %1\n").arg(refused.text()));
+    }
+    const std::size_t refusedCount = found.refused.size() + collection.refused.size();
     int flagged = 0;
     for (const CollectedReport& report : collection.reports) {
         flagged += report.flags.empty() ? 0 : 1;
@@ -200,34 +219,35 @@ int run(const QStringList& arguments, QIODevice& out, QIODevice& err)
     const TableWriter writer(settings.table);
     bool lossy = false;
     const QByteArray table = writer.write(collection.reports, &lossy);
-    if (!settings.output.isEmpty()) {
-        if (const auto problem = writeFile(settings.output, table)) {
+    // Everything but the messages goes out here; a write that fails ends the run.
+    const auto deliver = [&](const OutputTarget& target, const QByteArray& bytes) {
+        const auto problem = target.write(bytes, out);
+        if (problem)
             say(err, QStringLiteral("orin-collect: %1\n").arg(*problem));
+        return !problem;
+    };
+    if (tableTarget || !settings.summary) {
+        if (!deliver(tableTarget.value_or(OutputTarget::standardOutput()), table))
             return Failed;
-        }
-    } else if (!settings.summary) {
-        out.write(table);
     }
     if (lossy)
         say(err, QStringLiteral("знаки, которых нет в Windows-1251, записаны как «?»\n"));
 
     const ScaleSummary summary = summarizeScales(collection.reports);
-    if (settings.summary)
-        out.write(summaryText(summary, settings.table.decimalSeparator).toUtf8());
-    if (!settings.chart.isEmpty()) {
-        if (const auto problem =
-                writeFile(settings.chart, profileChartSvg(collection.reports, summary))) {
-            say(err, QStringLiteral("orin-collect: %1\n").arg(*problem));
-            return Failed;
-        }
-    }
+    if (settings.summary &&
+        !deliver(OutputTarget::standardOutput(),
+                 summaryText(summary, settings.table.decimalSeparator).toUtf8()))
+        return Failed;
+    if (chartTarget && !deliver(*chartTarget, profileChartSvg(collection.reports, summary)))
+        return Failed;
 
-    say(err,
-        QStringLiteral("Отчётов в таблице: %1, отклонено файлов: %2, отчётов с пометками: %3\n")
-            .arg(collection.reports.size())
-            .arg(collection.refused.size())
-            .arg(flagged));
-    return collection.refused.empty() ? AllRead : SomeRefused;
+    say(err, QStringLiteral("Отчётов в таблице: %1, отклонено файлов: %2, отчётов с пометками: %3, "
+                            "пропущено: %4\n")
+                 .arg(collection.reports.size())
+                 .arg(refusedCount)
+                 .arg(flagged)
+                 .arg(found.skipped.size()));
+    return refusedCount == 0 ? AllRead : SomeRefused;
 }
 
 } // namespace CollectCommand

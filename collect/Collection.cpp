@@ -1,5 +1,6 @@
 #include "Collection.h"
 
+#include "CommandLine.h"
 #include "ReportParser.h"
 
 #include <QHash>
@@ -21,7 +22,7 @@ void flagSharedCodes(std::vector<CollectedReport>& reports)
             QStringList others;
             for (const std::size_t j : group) {
                 if (j != i && others.size() < MaxNamedFiles)
-                    others << reports[j].sourceFile;
+                    others << CommandLine::quoted(reports[j].sourceFile);
             }
             const qsizetype more = static_cast<qsizetype>(group.size()) - 1 - others.size();
             QString message =

@@ -1,8 +1,10 @@
 #include "CollectedReport.h"
+#include "CommandLine.h"
 
 QString ReportError::text() const
 {
+    const QString name = CommandLine::quoted(file);
     if (line <= 0)
-        return file + QStringLiteral(": ") + message;
-    return QStringLiteral("%1: строка %2: %3").arg(file).arg(line).arg(message);
+        return name + QStringLiteral(": ") + message;
+    return QStringLiteral("%1: строка %2: %3").arg(name).arg(line).arg(message);
 }

@@ -1,8 +1,11 @@
 #include "ReportFinder.h"
 
+#include "CommandLine.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 
 namespace {
@@ -14,6 +17,86 @@ bool isInside(const QString& folder, const QString& other)
     return folder == other ||
            folder.startsWith(other.endsWith(QLatin1Char('/')) ? other : other + QLatin1Char('/'));
 }
+
+class Finder
+{
+public:
+    explicit Finder(bool includeBackups) : m_includeBackups(includeBackups) {}
+
+    // One file (or link, pipe, device) named on the command line or met in a folder.
+    void consider(const QFileInfo& info, const QString& shown)
+    {
+        const QString name = info.fileName();
+        const bool report = isReportFileName(name, m_includeBackups);
+        if (info.isSymLink() && !info.exists()) {
+            note(report ? m_found.refused : m_found.skipped, shown,
+                 QStringLiteral("ссылка на файл, которого нет"));
+        } else if (!report) {
+            note(m_found.skipped, shown,
+                 isReportFileName(name, true)
+                     ? QStringLiteral("резервная копия прежнего отчёта: читается с "
+                                      "--include-backups")
+                     : QStringLiteral("не отчёт: имя не оканчивается на .ZK.txt"));
+        } else if (!info.isFile()) {
+            note(m_found.refused, shown,
+                 QStringLiteral("не обычный файл (канал, устройство или сокет): не читается"));
+        } else {
+            const QString key = info.canonicalFilePath();
+            const auto first = m_seen.constFind(key);
+            if (first != m_seen.cend()) {
+                note(m_found.skipped, shown,
+                     QStringLiteral("тот же файл, что %1, читается один раз")
+                         .arg(CommandLine::quoted(*first)));
+            } else {
+                m_seen.insert(key, shown);
+                m_found.files << shown;
+            }
+        }
+    }
+
+    void search(const QString& folder)
+    {
+        // Hidden and system entries too: a code may start with a dot, and a pipe or a broken
+        // link that bears a report's name must be reported rather than passed over.
+        QDirIterator it(folder,
+                        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        std::vector<QFileInfo> entries;
+        while (it.hasNext())
+            entries.push_back(it.nextFileInfo());
+        std::sort(entries.begin(), entries.end(), [](const QFileInfo& a, const QFileInfo& b) {
+            return a.filePath() < b.filePath();
+        });
+        for (const QFileInfo& entry : entries) {
+            const QString shown = QDir::toNativeSeparators(entry.filePath());
+            if (!entry.isDir())
+                consider(entry, shown);
+            else if (entry.isSymLink())
+                note(m_found.skipped, shown,
+                     QStringLiteral("ссылка на папку: поиск по ссылкам на папки не идёт"));
+            else if (!entry.isReadable() || !entry.isExecutable())
+                note(m_found.refused, shown, QStringLiteral("папку не удалось прочитать"));
+        }
+    }
+
+    void missing(const QString& path)
+    {
+        m_found.problems << QStringLiteral("нет такого файла или папки: ") +
+                                CommandLine::quoted(path);
+    }
+
+    FoundReports take() { return std::move(m_found); }
+
+private:
+    static void note(std::vector<ReportError>& list, const QString& file, const QString& why)
+    {
+        list.push_back(ReportError{file, 0, why});
+    }
+
+    bool m_includeBackups;
+    FoundReports m_found;
+    QHash<QString, QString> m_seen; // canonical path: the path it was first read under
+};
 
 } // namespace
 
@@ -35,46 +118,35 @@ bool isReportFileName(QStringView name, bool includeBackups)
     return digits && isReportFileName(stem.first(dot), false);
 }
 
-FoundReports findReports(const QStringList& folders, bool includeBackups)
+FoundReports findReports(const QStringList& paths, bool includeBackups)
 {
-    FoundReports found;
-    QStringList canonical;
-    for (const QString& folder : folders) {
-        const QFileInfo info(folder);
-        if (!info.exists()) {
-            found.problems << QStringLiteral("папка не найдена: ") + folder;
-            canonical << QString();
-        } else if (!info.isDir()) {
-            found.problems << QStringLiteral("это не папка: ") + folder;
-            canonical << QString();
-        } else {
-            canonical << info.canonicalFilePath();
-        }
+    Finder finder(includeBackups);
+    // The canonical folder of each folder argument, empty for a file argument.
+    QStringList folders;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (!info.exists() && !info.isSymLink())
+            finder.missing(path);
+        folders << (info.isDir() ? info.canonicalFilePath() : QString());
     }
 
-    for (qsizetype i = 0; i < folders.size(); ++i) {
-        const QString& path = canonical[i];
-        if (path.isEmpty())
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString& folder = folders[i];
+        if (folder.isEmpty()) {
+            const QFileInfo info(paths[i]);
+            if (info.exists() || info.isSymLink())
+                finder.consider(info, QDir::toNativeSeparators(paths[i]));
             continue;
+        }
         bool covered = false;
-        for (qsizetype j = 0; j < folders.size() && !covered; ++j) {
-            if (j == i || canonical[j].isEmpty())
+        for (qsizetype j = 0; j < paths.size() && !covered; ++j) {
+            if (j == i || folders[j].isEmpty())
                 continue;
             // The same folder twice counts at its first place; a folder inside another not at all.
-            covered = path == canonical[j] ? j < i : isInside(path, canonical[j]);
+            covered = folder == folders[j] ? j < i : isInside(folder, folders[j]);
         }
-        if (covered)
-            continue;
-
-        QStringList files;
-        QDirIterator it(folders[i], QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            it.next();
-            if (isReportFileName(it.fileName(), includeBackups))
-                files << QDir::toNativeSeparators(it.filePath());
-        }
-        files.sort();
-        found.files << files;
+        if (!covered)
+            finder.search(paths[i]);
     }
-    return found;
+    return finder.take();
 }

@@ -1,17 +1,30 @@
 #pragma once
 
+#include "CollectedReport.h"
+
 #include <QString>
 #include <QStringList>
+#include <vector>
 
-// The report files under a set of folders: "<code>.ZK.txt", the "unsaved-<stamp>.ZK.txt"
-// fallbacks, and on request the "<name>.ZK.txt.<N>.bak" backups of earlier reports.
+// The report files among the files and folders given: "<code>.ZK.txt" (dot-files too), the
+// "unsaved-<stamp>.ZK.txt" fallbacks, and on request the "<name>.ZK.txt.<N>.bak" backups of
+// earlier reports. Folders are searched with their subfolders; links to folders are not
+// followed.
 struct FoundReports
 {
-    QStringList files;    // each folder's files in path order, folders in the order given
-    QStringList problems; // folders that could not be searched, one message each
+    // Files to read: each folder's files in path order, the arguments in the order given.
+    QStringList files;
+    // Report files that cannot be read at all: not a regular file (a pipe, a device), a link to
+    // nothing, a folder that could not be searched.
+    std::vector<ReportError> refused;
+    // What is left out, and why: other files, backups without the option, links to folders, a
+    // file reached a second time.
+    std::vector<ReportError> skipped;
+    // Arguments that do not exist: nothing is read then.
+    QStringList problems;
 };
 
 bool isReportFileName(QStringView name, bool includeBackups);
 
-// A folder given twice, or inside another folder given, is searched once.
-FoundReports findReports(const QStringList& folders, bool includeBackups);
+// A file or folder given twice, or inside another folder given, is read once.
+FoundReports findReports(const QStringList& paths, bool includeBackups);

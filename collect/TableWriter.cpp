@@ -87,11 +87,14 @@ QStringList TableWriter::row(const CollectedReport& r) const
 QString TableWriter::textCell(const QString& value) const
 {
     // "=", "+", "-" or "@" first makes a spreadsheet read the cell as a formula; typed text
-    // from a respondent must stay text. A lone sign is harmless and common ("-" for none).
+    // from a respondent must stay text. A lone "=", "+" or "@" is still read as one (and fails);
+    // a lone "-" is plain text there, and common for "none", so it is kept as typed.
     static const QString formulaStarts = QStringLiteral("=+-@");
-    if (m_options.formulaGuard && value.size() > 1 && formulaStarts.contains(value.front()))
-        return QLatin1Char('\'') + value;
-    return value;
+    if (!m_options.formulaGuard || value.isEmpty() || !formulaStarts.contains(value.front()))
+        return value;
+    if (value == QLatin1String("-"))
+        return value;
+    return QLatin1Char('\'') + value;
 }
 
 QString TableWriter::number(double value) const

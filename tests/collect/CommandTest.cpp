@@ -1,15 +1,18 @@
 #include "CollectCommand.h"
+#include "CommandRun.h"
 #include "Cp1251.h"
-#include "StationReports.h"
 
-#include <QBuffer>
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+using namespace CommandRun;
 
 // orin-collect from its arguments to its table, messages and exit status, over a folder of
 // reports written by the station's own store.
@@ -17,42 +20,7 @@ class CommandTest : public QObject
 {
     Q_OBJECT
 
-    struct Outcome
-    {
-        int status = -1;
-        QByteArray out;
-        QString err;
-    };
-
-    static Outcome collect(QStringList arguments)
-    {
-        QBuffer out;
-        QBuffer err;
-        out.open(QIODevice::WriteOnly);
-        err.open(QIODevice::WriteOnly);
-        arguments.prepend(QStringLiteral("orin-collect"));
-        Outcome o;
-        o.status = CollectCommand::run(arguments, out, err);
-        o.out = out.data();
-        o.err = QString::fromUtf8(err.data());
-        return o;
-    }
-
-    static StationRun runOf(const QString& code, int seed)
-    {
-        StationRun r;
-        r.code = code;
-        r.answers = StationReports::varied(seed);
-        return r;
-    }
-
-    static void writeFile(const QString& path, const QByteArray& bytes)
-    {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    using Outcome = CommandOutcome;
 
     // Results/A1 (written twice, so with a backup), B2, old/B2, an unsaved fallback, a damaged
     // report and a file that is no report.
@@ -66,39 +34,8 @@ class CommandTest : public QObject
         StationReports::write(runOf(QStringLiteral("C:3"), 5), results);
         // Cut inside the answer of step 31, line 58 of a report without personal data.
         const QByteArray genuine = StationReports::bytes(runOf(QStringLiteral("D4"), 6));
-        writeFile(results + "/D4.ZK.txt", genuine.left(genuine.size() - 40));
-        writeFile(results + "/notes.txt", "not a report");
-    }
-
-    static QStringList rows(const QByteArray& table)
-    {
-        QStringList lines = QString::fromUtf8(table.sliced(3)).split(QStringLiteral("\r\n"));
-        lines.removeLast();
-        return lines;
-    }
-
-    static QStringList column(const QStringList& rows, int index)
-    {
-        QStringList cells;
-        for (const QString& row : rows.mid(1))
-            cells << row.split(QLatin1Char(','))[index];
-        return cells;
-    }
-
-    static QMap<QString, QByteArray> snapshot(const QString& folder)
-    {
-        QMap<QString, QByteArray> files;
-        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QFileInfo info = it.nextFileInfo();
-            QFile file(info.filePath());
-            file.open(QIODevice::ReadOnly);
-            files[info.filePath()] =
-                QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256) +
-                QByteArray::number(info.lastModified().toMSecsSinceEpoch()) +
-                QByteArray::number(int(info.permissions()));
-        }
-        return files;
+        QVERIFY(writeFile(results + "/D4.ZK.txt", genuine.left(genuine.size() - 40)));
+        QVERIFY(writeFile(results + "/notes.txt", "not a report"));
     }
 
 private slots:
@@ -126,7 +63,7 @@ private slots:
 
         const Outcome o = collect(options << results);
         QCOMPARE(o.status, int(CollectCommand::SomeRefused));
-        const QString refused = QStringLiteral("отклонён: %1: строка 58: ")
+        const QString refused = QStringLiteral("отклонён: «%1»: строка 58: ")
                                     .arg(QDir::toNativeSeparators(results + "/D4.ZK.txt"));
         QVERIFY2(o.err.contains(refused), qPrintable(o.err));
         QCOMPARE(o.err.count(QStringLiteral("отклонён:")), 1);
@@ -154,6 +91,104 @@ private slots:
         const Outcome o = collect({dir.filePath("sub"), dir.path(), dir.path() + "/"});
         QCOMPARE(o.status, int(CollectCommand::AllRead));
         QCOMPARE(rows(o.out).size(), 1 + 2);
+    }
+
+    // What a folder or a file given on the command line yields: dot-files are reports too;
+    // everything that is not read is named on standard error with the reason.
+    void readsFilesAndFoldersAndSaysWhatItSkips_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // under the fixture's folder
+        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<QStringList>("skipped"); // "name|reason"
+        QTest::addColumn<QStringList>("refused"); // "name|reason"
+        QTest::addColumn<int>("status");
+
+        const QStringList notRead{"Results/A1.ZK.txt.1.bak|резервная копия",
+                                  "Results/notes.txt|не отчёт", "Results/sub|ссылка на папку"};
+        const QStringList unreadable{"Results/F.ZK.txt|не обычный файл",
+                                     "Results/L.ZK.txt|ссылка на файл, которого нет"};
+        QTest::newRow("a folder") << QStringList{"Results"} << QStringList{".hidden", "A1"}
+                                  << notRead << unreadable << int(CollectCommand::SomeRefused);
+        QTest::newRow("report files") << QStringList{"Results/A1.ZK.txt", "Results/.hidden.ZK.txt"}
+                                      << QStringList{".hidden", "A1"} << QStringList{}
+                                      << QStringList{} << int(CollectCommand::AllRead);
+        QTest::newRow("a file and its folder")
+            << QStringList{"Results/A1.ZK.txt", "Results"} << QStringList{".hidden", "A1"}
+            << notRead + QStringList{"Results/A1.ZK.txt|тот же файл"} << unreadable
+            << int(CollectCommand::SomeRefused);
+        QTest::newRow("a backup without --include-backups")
+            << QStringList{"Results/A1.ZK.txt.1.bak"} << QStringList{}
+            << QStringList{"Results/A1.ZK.txt.1.bak|--include-backups"} << QStringList{}
+            << int(CollectCommand::AllRead);
+    }
+
+    void readsFilesAndFoldersAndSaysWhatItSkips()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("the fixture needs a named pipe and symbolic links");
+#else
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, codes);
+        QFETCH(QStringList, skipped);
+        QFETCH(QStringList, refused);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        const QString results = dir.filePath("Results");
+        QVERIFY(!StationReports::write(runOf(QStringLiteral("A1"), 1), results).isEmpty());
+        QVERIFY(!StationReports::write(runOf(QStringLiteral("A1"), 2), results).isEmpty());
+        QVERIFY(!StationReports::write(runOf(QStringLiteral(".hidden"), 3), results).isEmpty());
+        QVERIFY(!StationReports::write(runOf(QStringLiteral("E5"), 4), dir.filePath("other"))
+                     .isEmpty());
+        QVERIFY(writeFile(results + "/notes.txt", "not a report"));
+        QVERIFY(QFile::link(dir.filePath("other"), results + "/sub"));
+        QVERIFY(QFile::link(dir.filePath("gone.ZK.txt"), results + "/L.ZK.txt"));
+        QCOMPARE(mkfifo(QFile::encodeName(results + "/F.ZK.txt").constData(), 0600), 0);
+
+        QStringList paths;
+        for (const QString& argument : arguments)
+            paths << dir.filePath(argument);
+        const Outcome o = collect(paths);
+        QCOMPARE(o.status, status);
+        QStringList found = column(rows(o.out), 2);
+        found.sort();
+        QCOMPARE(found, codes);
+        const auto expectLines = [&](const char* prefix, const QStringList& expected) {
+            for (const QString& item : expected) {
+                const QStringList parts = item.split(QLatin1Char('|'));
+                const QString line =
+                    QStringLiteral("%1: «%2»: ").arg(prefix, dir.filePath(parts[0]));
+                const qsizetype at = o.err.indexOf(line);
+                QVERIFY2(at >= 0, qPrintable(line + "\n" + o.err));
+                const QString rest = o.err.mid(at + line.size()).section(QLatin1Char('\n'), 0, 0);
+                QVERIFY2(rest.contains(parts[1]), qPrintable(rest));
+            }
+            QCOMPARE(o.err.count(QString::fromUtf8(prefix) + QStringLiteral(": ")),
+                     expected.size());
+        };
+        expectLines("пропущен", skipped);
+        expectLines("отклонён", refused);
+        QVERIFY2(o.err.contains(QStringLiteral("пропущено: %1\n").arg(skipped.size())),
+                 qPrintable(o.err));
+#endif
+    }
+
+    // A file name that holds a line break or another control character keeps its message on
+    // one line.
+    void namesInMessagesStayOnOneLine()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("cut\nR-1.ZK.txt"), "\r\n"));
+        QVERIFY(writeFile(dir.filePath("notes\x1b[2J.txt"), "x"));
+        const Outcome o = collect({dir.path()});
+        QCOMPARE(o.status, int(CollectCommand::SomeRefused));
+        const QStringList lines = o.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines[0].startsWith(
+                     QStringLiteral("пропущен: «%1»: ").arg(dir.filePath("notes\\x1b[2J.txt"))),
+                 qPrintable(lines[0]));
+        QVERIFY2(lines[1].startsWith(
+                     QStringLiteral("отклонён: «%1»: ").arg(dir.filePath("cut\\nR-1.ZK.txt"))),
+                 qPrintable(lines[1]));
     }
 
     void optionsReachTheTable_data()
@@ -195,8 +230,9 @@ private slots:
         const QString path = StationReports::write(run, dir.path());
         const Outcome o = collect({"--locale", "en_US", dir.path()});
         QCOMPARE(o.status, int(CollectCommand::SomeRefused));
-        QVERIFY2(o.err.contains(QDir::toNativeSeparators(path) + QStringLiteral(": строка 1: ")),
-                 qPrintable(o.err));
+        QVERIFY2(
+            o.err.contains(QStringLiteral("«%1»: строка 1: ").arg(QDir::toNativeSeparators(path))),
+            qPrintable(o.err));
     }
 
     void refusesWrongOptions_data()
@@ -204,9 +240,9 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("no folder") << QStringList{} << QStringLiteral("не указана");
+        QTest::newRow("no folder") << QStringList{} << QStringLiteral("не указаны");
         QTest::newRow("missing folder")
-            << QStringList{"/nonexistent/x"} << QStringLiteral("папка не найдена");
+            << QStringList{"/nonexistent/x"} << QStringLiteral("нет такого файла или папки");
         QTest::newRow("unknown option")
             << QStringList{"--frobnicate", "."} << QStringLiteral("неизвестный параметр");
         QTest::newRow("format") << QStringList{"--format", "xls", "."} << QStringLiteral("xls");
@@ -272,8 +308,8 @@ private slots:
         QFETCH(bool, progress);
         QTemporaryDir dir;
         for (int i = 0; i < reports; ++i) {
-            writeFile(dir.filePath(QStringLiteral("%1.ZK.txt").arg(i)),
-                      StationReports::bytes(runOf(QString::number(i), i)));
+            QVERIFY(writeFile(dir.filePath(QStringLiteral("%1.ZK.txt").arg(i)),
+                              StationReports::bytes(runOf(QString::number(i), i))));
         }
         const Outcome o = collect({"-o", dir.filePath("t.csv"), dir.path()});
         QCOMPARE(o.status, int(CollectCommand::AllRead));

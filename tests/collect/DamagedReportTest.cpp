@@ -133,7 +133,8 @@ private slots:
         QVERIFY(!read.ok());
         QCOMPARE(read.error->line, line);
         QVERIFY2(read.error->message.contains(reason), qPrintable(read.error->message));
-        QVERIFY(read.error->text().startsWith(file + QStringLiteral(": строка %1: ").arg(line)));
+        QVERIFY(
+            read.error->text().startsWith(QStringLiteral("«%1»: строка %2: ").arg(file).arg(line)));
     }
 
     void flaggedAtTheScoreLine_data()

@@ -166,6 +166,9 @@ private slots:
         QTest::newRow("at") << true << QStringLiteral("@SUM(A1)") << QStringLiteral("'@SUM(A1)");
         QTest::newRow("minus") << true << QStringLiteral("-2+3") << QStringLiteral("'-2+3");
         QTest::newRow("lone dash") << true << QStringLiteral("-") << QStringLiteral("-");
+        QTest::newRow("lone equals") << true << QStringLiteral("=") << QStringLiteral("'=");
+        QTest::newRow("lone plus") << true << QStringLiteral("+") << QStringLiteral("'+");
+        QTest::newRow("lone at") << true << QStringLiteral("@") << QStringLiteral("'@");
         QTest::newRow("guard off") << false << QStringLiteral("=1+2") << QStringLiteral("=1+2");
     }
 
