@@ -1,6 +1,5 @@
 #include "ReportLayout.h"
 
-#include "AnswerScale.h"
 #include "FormTexts.h"
 #include "ReportTexts.h"
 #include "Resource.h"
@@ -25,21 +24,12 @@ const QString StandingInPositionPrefix = QString::fromUtf8(ReportTexts::Standing
 const QString Title = QString::fromUtf8(ReportTexts::Title);
 const QString AnswersHeading = QString::fromUtf8(ReportTexts::AnswersHeading);
 
-int pointsOfStep(int step)
-{
-    if (step < Resource::Part3FirstStep)
-        return AnswerScale::MaxPoints;
-    if (step < Resource::Part4FirstStep)
-        return Resource::PreferenceLabels.last;
-    return static_cast<int>(std::tuple_size_v<decltype(Options3::option)>);
-}
-
 int scaleMaximum(int scale)
 {
     int top = 0;
     for (int step = 1; step <= Resource::LastQuestionStep; ++step) {
         if (Resource::scaleOfStep(step) == scale)
-            top = std::max(top, pointsOfStep(step));
+            top = std::max(top, Resource::pointsOfStep(step));
     }
     return top;
 }

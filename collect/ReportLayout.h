@@ -22,8 +22,6 @@ extern const QString StandingInPositionPrefix;
 extern const QString Title;
 extern const QString AnswersHeading;
 
-// The highest point of step n's scale (7, 5 or 3); the lowest is 1.
-int pointsOfStep(int step);
 // The highest score scale k (0-based) can reach.
 int scaleMaximum(int scale);
 // The scale's label without its padding and range: "Отношение к работе".

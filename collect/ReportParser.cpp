@@ -338,7 +338,7 @@ bool LineReader::takeScore(int scale, QStringView& field, double& value)
 
 bool LineReader::takeAnswer(int step, qint32& answer)
 {
-    const int top = pointsOfStep(step);
+    const int top = Resource::pointsOfStep(step);
     const auto refuse = [&] {
         return fail(
             QStringLiteral("ответ на вопрос %1: число от 1 до %2 в 5 позициях").arg(step).arg(top));

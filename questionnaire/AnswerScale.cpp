@@ -9,9 +9,6 @@ void AnswerScale::BuildScale(const Anchors& anchors)
     at(4).caption = text(anchors.middle);
     at(7).caption = text(anchors.high);
     at(1).captionShown = at(4).captionShown = at(7).captionShown = true;
-    m_boxLeft = FullBoxLeft;
-    m_boxWidth = FullBoxWidth;
-    m_lineWidth = FullLineWidth;
     m_built = true;
     ++m_buildCount;
 }
@@ -42,15 +39,12 @@ void AnswerScale::NarrowScale()
     // The scale goes 7 -> 5 -> 3 and never below.
     if (shown < 5)
         return;
-    m_lineWidth -= 2 * PointSpacing;
     for (int k = shown - 1; k <= shown; ++k) {
         ScalePoint& p = at(k);
         p.shown = false;
         p.captionShown = false;
         p.pressed = false;
     }
-    m_boxWidth -= 2 * PointSpacing;
-    m_boxLeft += PointSpacing;
 }
 
 void AnswerScale::PressButton(int k)

@@ -18,16 +18,12 @@ struct ScalePoint
 };
 
 // The answer scale as the step machine sees it: points 1..7, built once per run, then relabelled
-// and narrowed (7 points, then 5, then 3). The geometry of the answer box follows the number of
-// points so that the scale stays centred.
+// and narrowed (7 points, then 5, then 3). Where the points stand on the screen is the screen's
+// business: it lays the scale out for the number of points shown.
 class AnswerScale
 {
 public:
     static constexpr int MaxPoints = 7;
-    static constexpr int PointSpacing = 142;
-    static constexpr int FullBoxLeft = 8;
-    static constexpr int FullBoxWidth = 1007;
-    static constexpr int FullLineWidth = 853;
 
     void BuildScale(const Anchors& anchors);
     void SetCaption(int k, const QString& text);
@@ -39,14 +35,12 @@ public:
     void Highlight();
 
     bool isBuilt() const { return m_built; }
-    // Counts BuildScale calls, so that a view can tell a new run from a re-render.
+    // How many times BuildScale ran. Only the tests read it, to see that a new run built the
+    // scale afresh rather than carrying the last run's over.
     int buildCount() const { return m_buildCount; }
     const ScalePoint& point(int k) const;
+    // 7, 5 or 3 once built; 0 before.
     int shownPoints() const;
-
-    int boxLeft() const { return m_boxLeft; }
-    int boxWidth() const { return m_boxWidth; }
-    int lineWidth() const { return m_lineWidth; }
 
 private:
     static bool isPoint(int k) { return 1 <= k && k <= MaxPoints; }
@@ -55,7 +49,4 @@ private:
     std::array<ScalePoint, MaxPoints> m_points{};
     bool m_built = false;
     int m_buildCount = 0;
-    int m_boxLeft = FullBoxLeft;
-    int m_boxWidth = FullBoxWidth;
-    int m_lineWidth = FullLineWidth;
 };

@@ -1,14 +1,11 @@
 #pragma once
 
-// Constant texts of the main window that the core also needs: the part-1 instruction that the
-// instruction box holds when the program starts, and the items of the personal-data radio
-// groups, which the report repeats.
+// Constant texts of the main window that the core also needs: the items of the personal-data
+// radio groups, which the report repeats.
 
 #include <array>
 
 namespace FormTexts {
-
-extern const std::array<const char*, 14> Part1Instruction;
 
 inline constexpr std::array<const char*, 2> SexItems{"Мужской", "Женский"};
 inline constexpr std::array<const char*, 4> AgeItems{"Менее 25", "25-40", "40-55", "55 и более"};

@@ -2,7 +2,7 @@
 
 namespace Resource {
 
-const TextList<0, 20> Part1Questions{{
+const TextList<Parts[0].firstStep, Parts[0].lastStep> Part1Questions{{
     "A. Как много Вы работаете с механическим оборудованием?",
     "1. Насколько самостоятельна Ваша работа? В какой мере Вы сами решаете, что делать, как, где и "
     "с кем выполнять свою работу?",
@@ -48,7 +48,7 @@ const TextList<0, 20> Part1Questions{{
 
 // Captions that fit one or two lines of their box start with CR LF, so that they stand on the
 // box's second line; longer ones start at once.
-const IndexedTable<Anchors, 0, 20> Part1Anchors{{{
+const IndexedTable<Anchors, Parts[0].firstStep, Parts[0].lastStep> Part1Anchors{{{
     {"Очень мало, почти не нужно работать с механическим оборудованием", "\r\nУмеренно",
      "Очень много, постоянный контакт с механическим оборудованием"},
     {"\r\nСовсем мало самостоятельности", "\r\nСредняя самостоятельность",
@@ -92,7 +92,7 @@ const IndexedTable<Anchors, 0, 20> Part1Anchors{{{
     {"\r\nОчень трудно, много усилий", "\r\nУмеренные усилия", "\r\nОчень легко, почти без усилий"},
 }}};
 
-const TextList<21, 26> Part2Questions{{
+const TextList<Parts[1].firstStep, Parts[1].lastStep> Part2Questions{{
     "1. Насколько Вы удовлетворены условиями труда на своем рабочем месте?",
     "2. Насколько Вы удовлетворены оплатой своего труда?",
     "3. Насколько Вы удовлетворены правилами и нормами, принятыми в Вашей организации?",
@@ -112,7 +112,7 @@ const TextList<1, 7> SatisfactionLabels{{
     "\r\nОчень доволен",
 }};
 
-const IndexedTable<JobPair, 27, 33> JobPairs{{{
+const IndexedTable<JobPair, Parts[2].firstStep, Parts[2].lastStep> JobPairs{{{
     {"Работа с механическим оборудованием большую часть дня.",
      "Работа с людьми большую часть дня."},
     {"Хорошо оплачиваемая работа.", "Работа, в которой есть простор для творчества и инициативы."},
@@ -136,13 +136,13 @@ const TextList<1, 5> PreferenceLabels{{
     "Полностью предпочитаю Б",
 }};
 
-const TextList<34, 36> Part4Questions{{
+const TextList<Parts[3].firstStep, Parts[3].lastStep> Part4Questions{{
     "1. Что Вам больше всего нравится в работе:",
     "2. Работа по своему содержанию:",
     "3. Если бы Вы имели возможность не работать. Вы:",
 }};
 
-const IndexedTable<Options3, 34, 36> Part4Options{{{
+const IndexedTable<Options3, Parts[3].firstStep, Parts[3].lastStep> Part4Options{{{
     {{"Возможность заработать деньги на жизнь", "Возможность провести время в коллективе",
       "Возможность реализовать свои идеи и потребности"}},
     {{"Не может быть легкой и приносить удовольствие", "Может быть интересной и приятной",
@@ -152,6 +152,23 @@ const IndexedTable<Options3, 34, 36> Part4Options{{{
 }}};
 
 // Instruction lines are broken by hand for the fixed-pitch instruction box.
+
+const std::array<const char*, 14> Part1Instruction{
+    "Вам предлагается описать содержание своей работы. Постарайтесь оценивать ее как можно",
+    "более объективно, не думая о том, нравится она Вам или нет. Каждый вопрос оценивается",
+    "по шкале от 1 до 7: чем сильнее выражено то, о чем спрашивается, тем больше цифра.",
+    "",
+    "Например, в вопросе-примере спрашивается, как много Вы работаете с механическим обору-",
+    "дованием. Если Вы много работаете с оборудованием и немного занимаетесь бумажной рабо-",
+    "той, нажмите кнопку [6]. Кнопка [1] означает, что с оборудованием Вы почти не работае-",
+    "те, а кнопка [7] - что Вы работаете с ним постоянно.",
+    "",
+    "Для ответа нажмите мышью одну из кнопок [1-7] на панели [Шкала оценок] или клавишу с",
+    "нужной цифрой на клавиатуре. Чтобы перейти к следующему вопросу, нажмите кнопку",
+    "[Enter-Продолжение] или клавишу [Enter]. Вернуться к предыдущему вопросу нельзя.",
+    "",
+    " Ответьте на вопрос-пример, чтобы освоиться со шкалой, а затем переходите к анкете.",
+};
 
 const std::array<const char*, 10> Part2Instruction{
     "            Спасибо! Первая часть анкеты завершена.",
@@ -228,7 +245,7 @@ int scaleOfStep(int step)
     // The first step of each scale's group; the groups are consecutive except that step 27,
     // the part-3 example, lies between scales 5 and 6 and counts towards none.
     static constexpr std::array<int, ScaleCount> firstSteps{1, 6, 11, 16, 21, 28, 34};
-    if (step < firstSteps.front() || step > LastQuestionStep || step == Part3FirstStep) {
+    if (step < firstSteps.front() || step > LastQuestionStep || step == Parts[2].firstStep) {
         return -1;
     }
     int scale = 0;

@@ -2,37 +2,23 @@
 
 // The constant content of the questionnaire: questions, captions, labels and instructions,
 // indexed as the step map numbers them. Texts are UTF-8 in the source; line breaks inside a
-// caption are CR LF.
+// caption are CR LF. The parts and their part-wide texts are in Parts.h.
 
+#include "Parts.h"
 #include "TextTable.h"
 
 #include <array>
 
 namespace Resource {
 
-// Steps of one run: 0 and 27 are worked examples, 37 the personal data, 38 the finish.
-inline constexpr int FirstStep = 0;
-inline constexpr int LastQuestionStep = 36;
-inline constexpr int PersonalDataStep = 37;
-inline constexpr int FinishStep = 38;
-inline constexpr int Part2FirstStep = 21;
-inline constexpr int Part3FirstStep = 27;
-inline constexpr int Part4FirstStep = 34;
+extern const TextList<Parts[0].firstStep, Parts[0].lastStep> Part1Questions;
+extern const IndexedTable<Anchors, Parts[0].firstStep, Parts[0].lastStep> Part1Anchors;
+extern const TextList<Parts[1].firstStep, Parts[1].lastStep> Part2Questions;
+extern const IndexedTable<JobPair, Parts[2].firstStep, Parts[2].lastStep> JobPairs;
+extern const TextList<Parts[3].firstStep, Parts[3].lastStep> Part4Questions;
+extern const IndexedTable<Options3, Parts[3].firstStep, Parts[3].lastStep> Part4Options;
+static_assert(std::tuple_size_v<decltype(Options3::option)> == Parts[3].points);
 
-extern const TextList<0, 20> Part1Questions;
-extern const IndexedTable<Anchors, 0, 20> Part1Anchors;
-extern const TextList<21, 26> Part2Questions;
-extern const TextList<1, 7> SatisfactionLabels;
-extern const IndexedTable<JobPair, 27, 33> JobPairs;
-extern const TextList<1, 5> PreferenceLabels;
-extern const TextList<34, 36> Part4Questions;
-extern const IndexedTable<Options3, 34, 36> Part4Options;
-
-// Instruction texts as hand-broken lines (at most 88 characters, for a fixed-pitch font);
-// an empty line separates paragraphs.
-extern const std::array<const char*, 10> Part2Instruction;
-extern const std::array<const char*, 14> Part3Instruction;
-extern const std::array<const char*, 10> Part4Instruction;
 extern const std::array<const char*, 14> PersonalDataInstruction;
 
 // Scales of the report: label (52 characters, right-aligned) and number of steps.

@@ -1,11 +1,13 @@
 #include "ScreenModel.h"
 
 #include "FormTexts.h"
+#include "Parts.h"
 
 SurveyScreen::SurveyScreen()
 {
-    mInstruction.lines = textLines(FormTexts::Part1Instruction);
-    gbAnswer.caption = QStringLiteral("Шкала оценок");
+    // The first part's instruction and answer-box caption, while the operator signs in.
+    mInstruction.lines = textLines(Resource::Parts.front().instruction);
+    gbAnswer.caption = text(Resource::Parts.front().scaleCaption);
     personal.ed31 = personal.ed32 = personal.ed33 = text(FormTexts::FieldPlaceholder);
 }
 

@@ -32,11 +32,12 @@ void StepMachine::Start(const QString& code, const QString& name)
 
     SurveyScreen& s = m_screen.survey;
     m_report.AppendReportHeader(code, name);
-    m_state.StepNo = 0;
-    s.mQuestion = text(Part1Questions.at(0));
-    s.gbQuestions.caption = QStringLiteral("Пример вопроса:");
+    m_state.StepNo = FirstStep;
+    s.mQuestion = text(Part1Questions.at(FirstStep));
     s.sbShotInstr.text = text(StatusUseScale);
-    s.scale.BuildScale(Part1Anchors.at(0));
+    s.scale.BuildScale(Part1Anchors.at(FirstStep));
+    enterPart(Parts.front());
+    s.gbQuestions.caption = text(ExampleCaption);
     m_pointer.MoveMouseTo(0, 0);
     m_screen.ScreenPhase = PhaseQuestionnaire;
     m_state.Answers.fill(0);
@@ -55,41 +56,38 @@ void StepMachine::Continue()
     s.sbShotInstr.text = text(StatusUseScale);
     s.scale.ResetScale();
     const int n = ++m_state.StepNo;
-
-    if (n == 1)
-        s.gbQuestions.caption = QStringLiteral("Часть 1. Содержание работы");
-    if (n == Part2FirstStep) {
-        s.gbQuestions.caption = QStringLiteral(
-            "Часть 2. Насколько Вы удовлетворены следующими аспектами вашей работы?");
-        s.mInstruction.lines = textLines(Part2Instruction);
-        for (int k = 1; k <= 7; ++k) {
-            s.scale.SetCaption(k, text(SatisfactionLabels.at(k)));
-            s.scale.ShowCaption(k);
-        }
-    }
-    if (n == Part3FirstStep) {
-        s.mInstruction.lines = textLines(Part3Instruction);
-        s.scale.NarrowScale();
-        for (int k = 1; k <= 5; ++k)
-            s.scale.SetCaption(k, text(PreferenceLabels.at(k)));
-        s.gbAnswer.caption.clear();
-        s.gbQuestions.visible = false;
-        s.gbA = s.gbB = true;
-    }
-    if (n == Part4FirstStep) {
-        s.gbQuestions.caption = QStringLiteral("Часть 4. Ваше отношение к работе");
-        s.mInstruction.lines = textLines(Part4Instruction);
-        s.scale.NarrowScale();
-        s.gbQuestions.visible = true;
-        s.gbA = s.gbB = false;
-    }
+    const Part* part = partOfStep(n);
+    if (part && n == part->firstStep)
+        enterPart(*part);
+    else if (n == FirstStep + 1)
+        // Past the worked example the questions box takes the part's own caption.
+        s.gbQuestions.caption = text(Parts.front().caption);
     showStep(n);
+}
+
+void StepMachine::enterPart(const Part& part)
+{
+    SurveyScreen& s = m_screen.survey;
+    s.mInstruction.lines = textLines(part.instruction);
+    while (s.scale.shownPoints() > part.points)
+        s.scale.NarrowScale();
+    for (std::size_t i = 0; i < part.labels.size(); ++i) {
+        const int k = static_cast<int>(i) + 1;
+        s.scale.SetCaption(k, text(part.labels[i]));
+        s.scale.ShowCaption(k);
+    }
+    s.gbAnswer.caption = text(part.scaleCaption);
+    const bool questions = part.items == ItemKind::Question;
+    if (questions)
+        s.gbQuestions.caption = text(part.caption);
+    s.gbQuestions.visible = questions;
+    s.gbA = s.gbB = !questions;
 }
 
 void StepMachine::showStep(int n)
 {
     SurveyScreen& s = m_screen.survey;
-    if (Part1Questions.contains(n) && n >= 1) {
+    if (Part1Questions.contains(n) && n > FirstStep) {
         s.mQuestion = text(Part1Questions.at(n));
         s.bbContinue.enabled = false;
         const Anchors& a = Part1Anchors.at(n);

@@ -3,6 +3,9 @@
 #include "ScreenModel.h"
 #include "SurveyState.h"
 
+namespace Resource {
+struct Part;
+}
 class Clock;
 class Pointer;
 class RunReport;
@@ -25,6 +28,8 @@ public:
     static const char* const StatusFinish;
 
 private:
+    // What a part shows at its first step: instruction, scale, captions, which boxes.
+    void enterPart(const Resource::Part& part);
     void showStep(int n);
     void finish();
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <span>
 
 // A constant table of UTF-8 texts indexed First..Last, as the questionnaire numbers its steps
 // and points. Indexes outside the range are a programming error; they give an empty text
@@ -30,10 +31,10 @@ inline QString text(const char* utf8)
 }
 
 // An instruction table as lines of text, in table order.
-template <std::size_t N> QStringList textLines(const std::array<const char*, N>& table)
+inline QStringList textLines(std::span<const char* const> table)
 {
     QStringList out;
-    out.reserve(static_cast<qsizetype>(N));
+    out.reserve(static_cast<qsizetype>(table.size()));
     for (const char* line : table)
         out << text(line);
     return out;

@@ -4,6 +4,7 @@
 #include "CaptionBox.h"
 #include "FontSetup.h"
 #include "FormControls.h"
+#include "ScaleGeometry.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -13,16 +14,6 @@
 using namespace FormControls;
 
 namespace {
-
-constexpr int BoxTop = 496;
-constexpr int BoxHeight = 185;
-constexpr int LineLeft = 76;
-constexpr int LineTop = 86;
-
-int centre(int k)
-{
-    return AnswerScale::PointSpacing * k - 66;
-}
 
 // A black 1-pixel line, as the scale draws its axis and its ticks.
 QFrame* line(QWidget* parent, const QString& name, const QRect& geometry)
@@ -47,24 +38,8 @@ QColor numeralColour(TextColour colour)
 
 AnswerScaleView::AnswerScaleView(QGroupBox* gbAnswer)
     : QObject(gbAnswer), m_box(gbAnswer),
-      m_line(line(gbAnswer, QStringLiteral("Shape2"),
-                  QRect(LineLeft, LineTop, AnswerScale::FullLineWidth, 1)))
+      m_line(line(gbAnswer, QStringLiteral("Shape2"), ScaleGeometry::line(AnswerScale::MaxPoints)))
 {
-}
-
-QRect AnswerScaleView::buttonGeometry(int k)
-{
-    return QRect(centre(k) - 20, 30, 40, 36);
-}
-
-QRect AnswerScaleView::tickGeometry(int k)
-{
-    return QRect(centre(k), 65, 1, 22);
-}
-
-QRect AnswerScaleView::captionGeometry(int k)
-{
-    return QRect(centre(k) - 68, 94, 138, 73);
 }
 
 void AnswerScaleView::build()
@@ -75,11 +50,11 @@ void AnswerScaleView::build()
     const QFont captionFont = FontSetup::pointFont(FontSetup::MsSansSerif, 10);
     for (int k = 1; k <= AnswerScale::MaxPoints; ++k) {
         auto* caption = new CaptionBox(m_box, QStringLiteral("ScaleCaption%1").arg(k),
-                                       captionGeometry(k), captionFont);
+                                       ScaleGeometry::caption(k), captionFont);
 
         auto* button = new CachedLookButton(QString::number(k), m_box);
         button->setObjectName(QStringLiteral("ScaleButton%1").arg(k));
-        button->setGeometry(buttonGeometry(k));
+        button->setGeometry(ScaleGeometry::button(k));
         button->setFont(numeralFont);
         button->setFlat(true);
         button->setCheckable(true);
@@ -90,15 +65,18 @@ void AnswerScaleView::build()
 
         m_captions[index(k)] = caption;
         m_buttons[index(k)] = button;
-        m_ticks[index(k)] = line(m_box, QStringLiteral("ScaleTick%1").arg(k), tickGeometry(k));
+        m_ticks[index(k)] =
+            line(m_box, QStringLiteral("ScaleTick%1").arg(k), ScaleGeometry::tick(k));
     }
     connect(m_group, &QButtonGroup::idClicked, this, &AnswerScaleView::pointClicked);
 }
 
 void AnswerScaleView::render(const AnswerScale& scale)
 {
-    setGeometryIfChanged(m_box, QRect(scale.boxLeft(), BoxTop, scale.boxWidth(), BoxHeight));
-    setGeometryIfChanged(m_line, QRect(LineLeft, LineTop, scale.lineWidth(), 1));
+    // Laid out for all seven points until the scale is built.
+    const int points = scale.isBuilt() ? scale.shownPoints() : AnswerScale::MaxPoints;
+    setGeometryIfChanged(m_box, ScaleGeometry::box(points));
+    setGeometryIfChanged(m_line, ScaleGeometry::line(points));
     if (!scale.isBuilt())
         return;
     if (!m_group)

@@ -29,11 +29,6 @@ public:
     CaptionBox* ScaleCaptions(int k) const { return m_captions.at(index(k)); }
     QFrame* Shape2() const { return m_line; }
 
-    // Fixed geometry of point k's controls, relative to gbAnswer.
-    static QRect buttonGeometry(int k);
-    static QRect tickGeometry(int k);
-    static QRect captionGeometry(int k);
-
 signals:
     void pointClicked(int point);
 

@@ -6,6 +6,7 @@
 #include "FormControls.h"
 #include "PersonalDataPanel.h"
 #include "ResourcePaths.h"
+#include "ScaleGeometry.h"
 #include "StatusPanel.h"
 #include "TextBox.h"
 
@@ -73,7 +74,7 @@ SurveyPanel::SurveyPanel(QWidget* parent, PersonalData& personal) : QWidget(pare
                          boxFont, Maroon);
     m_jobB = questionText(m_jobBBox, "meB", QRect(8, 24, 297, 98));
 
-    m_answerBox = groupBox(this, "gbAnswer", QString(), QRect(8, 496, 1007, 185), boxFont, Maroon);
+    m_answerBox = groupBox(this, "gbAnswer", QString(), ScaleGeometry::FullBox, boxFont, Maroon);
     // A focus request on the answer box keeps the focus on the box itself.
     m_answerBox->setFocusPolicy(Qt::ClickFocus);
     m_scale = new AnswerScaleView(m_answerBox);

@@ -1,7 +1,7 @@
 #include "FloorWindow.h"
 
-#include "FormTexts.h"
 #include "Resource.h"
+#include "ScaleGeometry.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -48,29 +48,28 @@ FloorWindow::FloorWindow()
     auto* instructionBox = new QGroupBox(QStringLiteral("Инструкция"), this);
     instructionBox->setGeometry(8, 8, 1008, 353);
     textBox(instructionBox, QRect(8, 24, 990, 321))
-        ->setPlainText(textLines(FormTexts::Part1Instruction).join(QLatin1Char('\n')));
+        ->setPlainText(textLines(Resource::Parts.front().instruction).join(QLatin1Char('\n')));
 
     auto* questionBox = new QGroupBox(QStringLiteral("Вопрос"), this);
     questionBox->setGeometry(128, 368, 769, 116);
     m_question = textBox(questionBox, QRect(16, 24, 744, 81));
 
     m_answerBox = new QGroupBox(QStringLiteral("Шкала оценок"), this);
-    m_answerBox->setGeometry(8, 496, 1007, 185);
+    m_answerBox->setGeometry(ScaleGeometry::FullBox);
     m_group = new QButtonGroup(this);
     const Anchors& anchors = Resource::Part1Anchors.at(0);
     const std::array<QString, 3> captions{text(anchors.low), text(anchors.middle),
                                           text(anchors.high)};
     for (int k = 1; k <= 7; ++k) {
-        const int centre = 142 * k - 66;
         auto* point = new QPushButton(QString::number(k), m_answerBox);
-        point->setGeometry(centre - 20, 30, 40, 36);
+        point->setGeometry(ScaleGeometry::button(k));
         point->setCheckable(true);
         point->setFocusPolicy(Qt::NoFocus);
         m_group->addButton(point, k);
         m_points[std::size_t(k - 1)] = point;
         if (k % 3 == 1) {
             auto* caption = new QLabel(captions[std::size_t(k / 3)], m_answerBox);
-            caption->setGeometry(centre - 68, 94, 138, 73);
+            caption->setGeometry(ScaleGeometry::caption(k));
             caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             caption->setWordWrap(true);
         }
@@ -111,7 +110,7 @@ void FloorWindow::showItem(int item)
 void FloorWindow::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    if (m_item <= Items && key >= Qt::Key_1 && key <= Qt::Key_7)
+    if (m_item <= Resource::LastQuestionStep && key >= Qt::Key_1 && key <= Qt::Key_7)
         m_points[std::size_t(key - Qt::Key_1)]->setChecked(true);
     else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_group->checkedId() > 0)
         showItem(m_item + 1);

@@ -16,8 +16,6 @@ class FloorWindow final : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int Items = 36;
-
     FloorWindow();
 
     // Maximised, as the station shows itself: covering the screen even with no window manager.

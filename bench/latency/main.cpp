@@ -11,7 +11,7 @@
 #include "AnswerPlan.h"
 #include "FigureRow.h"
 #include "FontSetup.h"
-#include "Resource.h"
+#include "Parts.h"
 #include "Samples.h"
 #include "Subject.h"
 #include "XClient.h"
@@ -45,10 +45,7 @@ struct Latencies
 
 bool endsPart(int item)
 {
-    return item == AnswerPlan::Items ||
-           AnswerPlan::pointsAt(item) != AnswerPlan::pointsAt(item + 1) ||
-           (Resource::Part1Questions.contains(item) &&
-            !Resource::Part1Questions.contains(item + 1));
+    return item == Resource::partOfStep(item)->lastStep;
 }
 
 class Rig

@@ -56,7 +56,7 @@ private slots:
 
         StationRun top;
         for (int step = 1; step <= Resource::LastQuestionStep; ++step)
-            top.answers[std::size_t(step)] = step < 27 ? 7 : step < 34 ? 5 : 3;
+            top.answers[std::size_t(step)] = Resource::pointsOfStep(step);
         top.durationMs = 123'456'780; // wider than the seven columns of the duration
         top.formats = russian();
         QTest::newRow("every answer at the top, long run") << top;

@@ -3,7 +3,6 @@
 #include "FixedClock.h"
 #include "RecordingErrorBox.h"
 #include "Report.h"
-#include "ReportLayout.h"
 #include "ReportStore.h"
 #include "SurveyState.h"
 
@@ -45,7 +44,7 @@ AnswerArray varied(int seed)
 {
     AnswerArray answers{};
     for (int step = 1; step <= Resource::LastQuestionStep; ++step) {
-        const int top = ReportLayout::pointsOfStep(step);
+        const int top = Resource::pointsOfStep(step);
         answers[static_cast<std::size_t>(step)] = 1 + (seed * 3 + step * 2) % top;
     }
     return answers;

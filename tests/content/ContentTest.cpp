@@ -1,20 +1,9 @@
-#include "FormTexts.h"
 #include "Resource.h"
 
 #include <QtTest>
 #include <span>
 
 using namespace Resource;
-
-// The tables must cover the step map without gaps or overlaps.
-static_assert(Part1Questions.first == FirstStep && Part1Anchors.first == FirstStep);
-static_assert(Part1Questions.last == Part2FirstStep - 1 && Part1Anchors.last == Part2FirstStep - 1);
-static_assert(Part2Questions.first == Part2FirstStep && Part2Questions.last == Part3FirstStep - 1);
-static_assert(JobPairs.first == Part3FirstStep && JobPairs.last == Part4FirstStep - 1);
-static_assert(Part4Questions.first == Part4FirstStep && Part4Questions.last == LastQuestionStep);
-static_assert(Part4Options.first == Part4FirstStep && Part4Options.last == LastQuestionStep);
-static_assert(SatisfactionLabels.first == 1 && SatisfactionLabels.last == 7);
-static_assert(PreferenceLabels.first == 1 && PreferenceLabels.last == 5);
 
 namespace {
 
@@ -92,15 +81,6 @@ QStringList optionTexts()
         result << texts(options.option);
     }
     return result;
-}
-
-// The point count of the scale on which step n is answered.
-int topPointOfStep(int step)
-{
-    if (step < Part3FirstStep) {
-        return 7;
-    }
-    return step < Part4FirstStep ? 5 : 3;
 }
 
 } // namespace
@@ -294,7 +274,7 @@ void ContentTest::instructionRows()
 
     const QString enter = QStringLiteral("[Enter-Продолжение]");
     const QString enterKey = QStringLiteral("[Enter]");
-    QTest::newRow("part 1") << texts(FormTexts::Part1Instruction) << "pppeppppepppec"
+    QTest::newRow("part 1") << texts(Part1Instruction) << "pppeppppepppec"
                             << QStringList{"[1-7]", "[6]", enter, enterKey};
     QTest::newRow("part 2") << texts(Part2Instruction) << "TeppepepeC"
                             << QStringList{"[1-7]", enter, enterKey};
@@ -384,7 +364,7 @@ void ContentTest::scaleLabels()
         }
     }
     QVERIFY(someStep != 0);
-    const QString range = QStringLiteral("(min 1 - max %1)").arg(topPointOfStep(someStep));
+    const QString range = QStringLiteral("(min 1 - max %1)").arg(pointsOfStep(someStep));
     QVERIFY2(label.endsWith(range), qPrintable(label));
 }
 
@@ -396,7 +376,7 @@ void ContentTest::scaleGroupsMatchDivisors()
     int previous = 0;
     for (int n = 1; n <= LastQuestionStep; ++n) {
         const int scale = scaleOfStep(n);
-        if (n == Part3FirstStep) {
+        if (n == Parts[2].firstStep) {
             QCOMPARE(scale, -1);
             continue;
         }
@@ -410,15 +390,15 @@ void ContentTest::scaleGroupsMatchDivisors()
         QCOMPARE(counted[static_cast<std::size_t>(s)], ScaleDivisors[static_cast<std::size_t>(s)]);
     }
     // Scale 5 is part 2 and scale 6 part 3: step 27 lies between them.
-    QCOMPARE(scaleOfStep(Part3FirstStep - 1), 4);
-    QCOMPARE(scaleOfStep(Part3FirstStep + 1), 5);
+    QCOMPARE(scaleOfStep(Parts[2].firstStep - 1), 4);
+    QCOMPARE(scaleOfStep(Parts[2].firstStep + 1), 5);
 }
 
 void ContentTest::stepsOutsideScales_data()
 {
     QTest::addColumn<int>("step");
     QTest::newRow("part 1 example") << 0;
-    QTest::newRow("part 3 example") << Part3FirstStep;
+    QTest::newRow("part 3 example") << Parts[2].firstStep;
     QTest::newRow("personal data") << PersonalDataStep;
     QTest::newRow("finish") << FinishStep;
     QTest::newRow("negative") << -1;
@@ -441,7 +421,7 @@ void ContentTest::encodableInCp1251_data()
     QTest::newRow("PreferenceLabels") << texts(PreferenceLabels);
     QTest::newRow("Part4Questions") << texts(Part4Questions);
     QTest::newRow("Part4Options") << optionTexts();
-    QTest::newRow("Part1Instruction") << texts(FormTexts::Part1Instruction);
+    QTest::newRow("Part1Instruction") << texts(Part1Instruction);
     QTest::newRow("Part2Instruction") << texts(Part2Instruction);
     QTest::newRow("Part3Instruction") << texts(Part3Instruction);
     QTest::newRow("Part4Instruction") << texts(Part4Instruction);

@@ -1,4 +1,6 @@
+#include "Parts.h"
 #include "ReportFile.h"
+#include "ScaleGeometry.h"
 #include "StationInstall.h"
 #include "XDesktop.h"
 #include "Xdotool.h"
@@ -36,21 +38,13 @@ constexpr QPoint EditUserField{470, 250};
 constexpr QPoint EditPasswordField{470, 338};
 constexpr QPoint ContinueButton{792 + 111, 688 + 15};
 
-constexpr int AnswerBoxTop = 496;
-
-// The answer box moves right as the scale narrows, so that the scale stays centred.
-int answerBoxLeft(int step)
-{
-    if (step >= 34)
-        return 292;
-    if (step >= 27)
-        return 150;
-    return 8;
-}
-
+// The middle of a point's button, in the answer box as it stands for the step's points.
 QPoint scaleButton(int step, int point)
 {
-    return {answerBoxLeft(step) + 142 * point - 86 + 20, AnswerBoxTop + 30 + 18};
+    const QRect box = ScaleGeometry::box(Resource::pointsOfStep(step));
+    const QRect button = ScaleGeometry::button(point);
+    return {box.left() + ScaleGeometry::centre(point),
+            box.top() + button.top() + button.height() / 2};
 }
 
 // Item `item` of a radio group of the personal-data panel (at 8,368), the group at `group`
@@ -102,7 +96,7 @@ QList<Answer> roadAnswers()
     QList<Answer> answers;
     // The example of part 1 needs a choice too, though it is not stored.
     answers << Answer{4, Pick::Click, Next::EnterKey, {}};
-    for (int step = 1; step <= 36; ++step) {
+    for (int step = 1; step <= Resource::LastQuestionStep; ++step) {
         const Pick pick = step % 3 == 0   ? Pick::Click
                           : step % 3 == 1 ? Pick::Key
                                           : Pick::ShiftedKey;

@@ -117,9 +117,6 @@ private slots:
         QTest::addColumn<QString>("answerCaption");
         QTest::addColumn<int>("points");
         QTest::addColumn<QList<int>>("captionsShown");
-        QTest::addColumn<int>("boxLeft");
-        QTest::addColumn<int>("boxWidth");
-        QTest::addColumn<int>("lineWidth");
 
         const QString part1 = QStringLiteral("Часть 1. Содержание работы");
         const QString part2 = QStringLiteral(
@@ -127,23 +124,22 @@ private slots:
         const QString part4 = QStringLiteral("Часть 4. Ваше отношение к работе");
         const QString scale = QStringLiteral("Шкала оценок");
         QTest::newRow("0 example") << 0 << QStringLiteral("Пример вопроса:") << true << false
-                                   << scale << 7 << QList<int>{1, 4, 7} << 8 << 1007 << 853;
-        QTest::newRow("1") << 1 << part1 << true << false << scale << 7 << QList<int>{1, 4, 7} << 8
-                           << 1007 << 853;
-        QTest::newRow("20") << 20 << part1 << true << false << scale << 7 << QList<int>{1, 4, 7}
-                            << 8 << 1007 << 853;
+                                   << scale << 7 << QList<int>{1, 4, 7};
+        QTest::newRow("1") << 1 << part1 << true << false << scale << 7 << QList<int>{1, 4, 7};
+        QTest::newRow("20") << 20 << part1 << true << false << scale << 7 << QList<int>{1, 4, 7};
         QTest::newRow("21") << 21 << part2 << true << false << scale << 7
-                            << QList<int>{1, 2, 3, 4, 5, 6, 7} << 8 << 1007 << 853;
+                            << QList<int>{1, 2, 3, 4, 5, 6, 7};
         QTest::newRow("27") << 27 << part2 << false << true << QString() << 5
-                            << QList<int>{1, 2, 3, 4, 5} << 150 << 723 << 569;
+                            << QList<int>{1, 2, 3, 4, 5};
         QTest::newRow("33") << 33 << part2 << false << true << QString() << 5
-                            << QList<int>{1, 2, 3, 4, 5} << 150 << 723 << 569;
-        QTest::newRow("34") << 34 << part4 << true << false << QString() << 3 << QList<int>{1, 2, 3}
-                            << 292 << 439 << 285;
-        QTest::newRow("37") << 37 << part4 << true << false << QString() << 3 << QList<int>{1, 2, 3}
-                            << 292 << 439 << 285;
+                            << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("34") << 34 << part4 << true << false << QString() << 3
+                            << QList<int>{1, 2, 3};
+        QTest::newRow("37") << 37 << part4 << true << false << QString() << 3
+                            << QList<int>{1, 2, 3};
     }
 
+    // Where the scale stands on the screen follows from its points (the screen tests check that).
     void partBoundaries()
     {
         QFETCH(int, step);
@@ -158,11 +154,10 @@ private slots:
         QTEST(r.s().gbAnswer.caption, "answerCaption");
         QTEST(r.s().scale.shownPoints(), "points");
         QFETCH(QList<int>, captionsShown);
-        for (int k = 1; k <= 7; ++k)
+        for (int k = 1; k <= 7; ++k) {
+            QCOMPARE(r.s().scale.point(k).shown, k <= r.s().scale.shownPoints());
             QCOMPARE(r.s().scale.point(k).captionShown, captionsShown.contains(k));
-        QTEST(r.s().scale.boxLeft(), "boxLeft");
-        QTEST(r.s().scale.boxWidth(), "boxWidth");
-        QTEST(r.s().scale.lineWidth(), "lineWidth");
+        }
         QCOMPARE(r.s().pa4.visible, step == 37);
     }
 
@@ -254,7 +249,6 @@ private slots:
         QCOMPARE(r.s().personal.rgSex, -1);
         QCOMPARE(r.s().personal.ed31, QStringLiteral("Text"));
         QCOMPARE(r.s().scale.shownPoints(), 7);
-        QCOMPARE(r.s().scale.boxLeft(), 8);
         QCOMPARE(r.s().scale.buildCount(), 2);
         QVERIFY(r.s().bbContinue.visible && !r.s().bbContinue.enabled);
         QVERIFY(r.s().sbShotInstr.visible);

@@ -17,9 +17,9 @@ QList<int> byPart(int parts12, int part3, int part4)
 {
     QList<int> steps;
     for (int n = 1; n <= Resource::LastQuestionStep; ++n)
-        steps << (n < Resource::Part3FirstStep   ? parts12
-                  : n < Resource::Part4FirstStep ? part3
-                                                 : part4);
+        steps << (n < Resource::Parts[2].firstStep   ? parts12
+                  : n < Resource::Parts[3].firstStep ? part3
+                                                     : part4);
     return steps;
 }
 

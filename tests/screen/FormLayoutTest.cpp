@@ -5,6 +5,7 @@
 #include "CaptionBox.h"
 #include "FontSetup.h"
 #include "FormTexts.h"
+#include "Parts.h"
 #include "ScreenFixture.h"
 #include "StatusPanel.h"
 #include "TextBox.h"
@@ -109,7 +110,7 @@ void FormLayoutTest::controls_data()
     const QString courier = QStringLiteral("Courier New");
     const QString sans = QStringLiteral("MS Sans Serif");
     const QColor black(Qt::black);
-    const QString part1 = textLines(FormTexts::Part1Instruction).join(QLatin1Char('\n'));
+    const QString part1 = textLines(Resource::Part1Instruction).join(QLatin1Char('\n'));
 
     auto row = [](const char* name, const char* parent, QRect geometry, bool shown, bool enabled,
                   const QString& family, int pixelSize, bool bold, const QColor& colour,

@@ -315,10 +315,8 @@ void SurveyRenderTest::mouseRunWritesReport()
     QCOMPARE(f.model.ScreenPhase, int(PhaseFinished));
     QVERIFY2(f.errors.errors.isEmpty(), qPrintable(f.errors.errors.join('\n')));
     for (int step = 1; step <= Resource::LastQuestionStep; ++step) {
-        const int points = step < Resource::Part3FirstStep   ? 7
-                           : step < Resource::Part4FirstStep ? 5
-                                                             : 3;
-        QCOMPARE(f.state.Answers[static_cast<std::size_t>(step)], 1 + step % points);
+        QCOMPARE(f.state.Answers[static_cast<std::size_t>(step)],
+                 1 + step % Resource::pointsOfStep(step));
     }
     QFile report(f.store->reportPath(QStringLiteral("M-5")));
     QVERIFY2(report.exists(), qPrintable(report.fileName()));
