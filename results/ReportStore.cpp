@@ -1,20 +1,16 @@
 #include "ReportStore.h"
 
 #include "ErrorBox.h"
+#include "FileSystem.h"
 #include "ReportCode.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QStringList>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -25,76 +21,123 @@ QString nativeAbsolute(const QString& path)
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
-#ifdef Q_OS_UNIX
-// A renamed file survives a power loss only once its folder's entry is on disk too.
-bool syncFolder(const QString& folder)
+// Any entry of that name, a dangling link included.
+bool isTaken(const QString& path)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
-}
-#endif
-
-bool writeAtomically(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-#ifdef Q_OS_UNIX
-    // QSaveFile does not sync; without it a crash after the rename can leave an empty report.
-    if (::fsync(file.handle()) != 0) {
-        file.cancelWriting();
-        return false;
-    }
-#endif
-    if (!file.commit())
-        return false;
-#ifdef Q_OS_UNIX
-    return syncFolder(QFileInfo(path).absolutePath());
-#else
-    return true;
-#endif
+    const QFileInfo entry(path);
+    return entry.exists() || entry.isSymLink();
 }
 
-// The bytes go to `path` completely or not at all; an earlier file of that name is renamed to
-// "<path>.<N>.bak" first. Returns false, with nothing half-written, when that cannot be done.
-bool writeKeepingEarlier(const QString& path, const QByteArray& bytes, QString& backupPath)
+// The new report's own file until it takes the report's name: beside the report, so that the
+// rename stays within one file system, and created as the report itself would be (the umask
+// applies, unlike to a QTemporaryFile). Removed unless kept.
+class PartFile final : public QFile
 {
-    const QFileInfo target(path);
-    if (!QDir().mkpath(target.absolutePath()))
-        return false;
-    if (target.exists() || target.isSymLink()) {
-        QString backup;
-        for (int n = 1;; ++n) {
-            backup = QStringLiteral("%1.%2.bak").arg(path).arg(n);
-            const QFileInfo candidate(backup);
-            if (!candidate.exists() && !candidate.isSymLink())
-                break;
+public:
+    explicit PartFile(const QString& report) : m_report(report) {}
+    ~PartFile() override
+    {
+        close();
+        if (!m_kept && !fileName().isEmpty())
+            remove();
+    }
+
+    bool open()
+    {
+        constexpr auto Everyone =
+            ReadOwner | WriteOwner | ReadGroup | WriteGroup | ReadOther | WriteOther;
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            setFileName(QStringLiteral("%1.%2.part")
+                            .arg(m_report)
+                            .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+            if (QFile::open(QIODevice::WriteOnly | QIODevice::NewOnly, Everyone))
+                return true;
+            if (exists())
+                continue; // taken by chance: another name
+            break;
         }
-        if (!QFile::rename(path, backup))
-            return false;
-        backupPath = backup;
+        setFileName(QString());
+        return false;
     }
-    if (writeAtomically(path, bytes))
-        return true;
-    // The earlier report goes back under its own name.
-    if (!backupPath.isEmpty() && QFile::rename(backupPath, path))
-        backupPath.clear();
-    return false;
+    void keep() { m_kept = true; }
+
+private:
+    QString m_report;
+    bool m_kept = false;
+};
+
+QString freeBackupName(const QString& path)
+{
+    for (int n = 1;; ++n) {
+        const QString backup = QStringLiteral("%1.%2.bak").arg(path).arg(n);
+        if (!isTaken(backup))
+            return backup;
+    }
 }
 
 } // namespace
 
-ReportStore::ReportStore(QString resultsFolder, QString fallbackFolder)
-    : m_resultsFolder(std::move(resultsFolder)), m_fallbackFolder(std::move(fallbackFolder))
+ReportStore::ReportStore(QString resultsFolder, QString fallbackFolder, FileSystem& files)
+    : m_resultsFolder(std::move(resultsFolder)), m_fallbackFolder(std::move(fallbackFolder)),
+      m_files(files)
 {
+}
+
+// The bytes go to `path` completely or not at all. At every moment `path` names a whole report,
+// the earlier or the new one: the new bytes go to a file of their own and onto the disk first,
+// the earlier report gets its second name "<path>.<N>.bak", and only then does the new file take
+// `path` over in one rename. Returns false, with `path` as it was, when that cannot be done.
+bool ReportStore::writeKeepingEarlier(const QString& path, const QByteArray& bytes,
+                                      QString& backupPath) const
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return false;
+    PartFile part(path);
+    if (!part.open() || part.write(bytes) != bytes.size() || !m_files.syncFile(part))
+        return false;
+    part.close();
+
+    QString backup;
+    if (isTaken(path)) {
+        backup = freeBackupName(path);
+        if (!keepAs(path, backup))
+            return false;
+    }
+    if (!m_files.replace(part.fileName(), path)) {
+        // `path` still holds the earlier report; its second name goes again.
+        if (!backup.isEmpty())
+            QFile::remove(backup);
+        return false;
+    }
+    part.keep();
+    backupPath = backup;
+    // The new name is on the disk; a failure here leaves the report in place all the same.
+    m_files.syncFolder(folder);
+    return true;
+}
+
+// The earlier report at `path` gets the second name `backup`, on the disk, while keeping its
+// own. Where the file system has no hard links, a copy of it does.
+bool ReportStore::keepAs(const QString& path, const QString& backup) const
+{
+    if (!m_files.hardLink(path, backup)) {
+        QFile earlier(path);
+        QFile copy(backup);
+        if (!earlier.open(QIODevice::ReadOnly) || !copy.open(QIODevice::NewOnly))
+            return false;
+        const QByteArray bytes = earlier.readAll();
+        if (earlier.error() != QFileDevice::NoError || copy.write(bytes) != bytes.size() ||
+            !m_files.syncFile(copy)) {
+            copy.close();
+            QFile::remove(backup);
+            return false;
+        }
+    }
+    if (m_files.syncFolder(QFileInfo(path).absolutePath()))
+        return true;
+    QFile::remove(backup);
+    return false;
 }
 
 QString ReportStore::defaultResultsFolder()

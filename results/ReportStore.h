@@ -4,15 +4,17 @@
 #include <QString>
 
 class ErrorBox;
+class FileSystem;
 
 // Where finished reports go: "<results folder>/<code>.ZK.txt". A report is written atomically;
-// an earlier report of the same code is kept as "<code>.ZK.txt.<N>.bak"; a report whose file
-// cannot be created is saved under an "unsaved-..." name in the results folder or the fallback
-// folder instead, so no finished run is lost.
+// an earlier report of the same code keeps its name until the new one has taken it, and is kept
+// as "<code>.ZK.txt.<N>.bak" too; a report whose file cannot be created is saved under an
+// "unsaved-..." name in the results folder or the fallback folder instead, so no finished run is
+// lost.
 class ReportStore
 {
 public:
-    ReportStore(QString resultsFolder, QString fallbackFolder);
+    ReportStore(QString resultsFolder, QString fallbackFolder, FileSystem& files);
 
     // "Results" beside the executable, and the per-user data folder.
     static QString defaultResultsFolder();
@@ -24,7 +26,7 @@ public:
     {
         bool savedUnderCode = false;
         QString savedPath;  // empty when nothing could be saved
-        QString backupPath; // the earlier report's new name, if there was one
+        QString backupPath; // the earlier report's second name, if there was one
     };
 
     // Writes the bytes as the report of `code`. Failures are told through the error box:
@@ -37,6 +39,11 @@ public:
     const QString& fallbackFolder() const { return m_fallbackFolder; }
 
 private:
+    bool writeKeepingEarlier(const QString& path, const QByteArray& bytes,
+                             QString& backupPath) const;
+    bool keepAs(const QString& path, const QString& backup) const;
+
     QString m_resultsFolder;
     QString m_fallbackFolder;
+    FileSystem& m_files;
 };

@@ -1,6 +1,7 @@
 #include "StationApplication.h"
 
 #include "HeapHousekeeping.h"
+#include "SystemFileSystem.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -8,7 +9,7 @@
 
 StationApplication::StationApplication(const Paths& paths)
     : m_settings(paths.settings), m_credentials(m_settings.credentials()),
-      m_store(paths.results, paths.fallback)
+      m_store(paths.results, paths.fallback, systemFileSystem())
 {
     m_form = std::make_unique<TForm1>(m_screen);
     m_platform = PlatformServices::create(m_form.get());

@@ -11,6 +11,7 @@
 #include "ReportStore.h"
 #include "Station.h"
 #include "StepMachine.h"
+#include "SystemFileSystem.h"
 
 #include <benchmark/benchmark.h>
 #include <iostream>
@@ -69,7 +70,7 @@ struct Run
     SystemClock clock;
     SilentPlatform platform;
     CountingErrorBox errors;
-    ReportStore store{QString(), QString()};
+    ReportStore store{QString(), QString(), systemFileSystem()};
     SurveyState state;
     ScreenModel screen;
     OperatorCredentials credentials;

@@ -5,6 +5,7 @@
 #include "Report.h"
 #include "ReportStore.h"
 #include "SurveyState.h"
+#include "SystemFileSystem.h"
 
 namespace {
 
@@ -13,7 +14,8 @@ namespace {
 struct Rig
 {
     explicit Rig(const StationRun& run, const QString& folder)
-        : store(folder, QString()), report(state, screen, clock, run.formats, store, errors)
+        : store(folder, QString(), systemFileSystem()),
+          report(state, screen, clock, run.formats, store, errors)
     {
         screen.survey.personal = run.personal;
         clock.date = run.date;

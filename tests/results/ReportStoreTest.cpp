@@ -1,11 +1,15 @@
 #include "ReportStore.h"
 
+#include "FileSystem.h"
 #include "RecordingErrorBox.h"
+#include "SystemFileSystem.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -30,6 +34,56 @@ QString native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+// The files of a folder and what each holds.
+using Folder = QMap<QString, QByteArray>;
+
+Folder snapshot(const QString& folder)
+{
+    Folder files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        files.insert(name, readAll(folder + QLatin1Char('/') + name));
+    return files;
+}
+
+// The system's file operations, one step of a save each: every call is noted, what the folder
+// holds before it (what a kill at that moment would leave) is handed to `beforeStep`, and the
+// call numbered `failAt` (from 1) fails without doing anything.
+class SteppedFileSystem final : public FileSystem
+{
+public:
+    bool syncFile(QFileDevice& file) override
+    {
+        return step(QStringLiteral("syncFile"), [&] { return systemFileSystem().syncFile(file); });
+    }
+    bool syncFolder(const QString& folder) override
+    {
+        return step(QStringLiteral("syncFolder"),
+                    [&] { return systemFileSystem().syncFolder(folder); });
+    }
+    bool hardLink(const QString& existing, const QString& link) override
+    {
+        return step(QStringLiteral("hardLink"),
+                    [&] { return systemFileSystem().hardLink(existing, link); });
+    }
+    bool replace(const QString& from, const QString& to) override
+    {
+        return step(QStringLiteral("replace"),
+                    [&] { return systemFileSystem().replace(from, to); });
+    }
+
+    int failAt = 0;
+    QStringList calls;
+    std::function<void()> beforeStep = [] {};
+
+private:
+    template <class Call> bool step(const QString& name, Call call)
+    {
+        calls << name;
+        beforeStep();
+        return calls.size() == failAt ? false : call();
+    }
+};
+
 } // namespace
 
 class ReportStoreTest : public QObject
@@ -41,12 +95,18 @@ private slots:
     void earlierReportsAreKept();
     void failureSavesElsewhere_data();
     void failureSavesElsewhere();
+    void codeIsTakenAsTyped_data();
+    void codeIsTakenAsTyped();
+    void earlierReportKeepsItsNameThroughout();
+    void faultBetweenTheSteps_data();
+    void faultBetweenTheSteps();
 };
 
 void ReportStoreTest::missingFolderIsCreated()
 {
     QTemporaryDir dir;
-    const ReportStore store(dir.path() + QStringLiteral("/station/Results"), QString());
+    const ReportStore store(dir.path() + QStringLiteral("/station/Results"), QString(),
+                            systemFileSystem());
     RecordingErrorBox errors;
 
     const ReportStore::Outcome outcome =
@@ -61,7 +121,7 @@ void ReportStoreTest::missingFolderIsCreated()
 void ReportStoreTest::earlierReportsAreKept()
 {
     QTemporaryDir dir;
-    const ReportStore store(dir.path(), QString());
+    const ReportStore store(dir.path(), QString(), systemFileSystem());
     RecordingErrorBox errors;
     const QString path = dir.path() + QStringLiteral("/7.ZK.txt");
 
@@ -105,7 +165,7 @@ void ReportStoreTest::failureSavesElsewhere()
         writeFile(results, "a file, not a folder");
     if (fallbackIsFile)
         writeFile(fallback, "a file, not a folder");
-    const ReportStore store(results, fallback);
+    const ReportStore store(results, fallback, systemFileSystem());
     RecordingErrorBox errors;
     const QByteArray bytes("22.12.2026\r\n\xCA-17\r\n");
 
@@ -132,6 +192,98 @@ void ReportStoreTest::failureSavesElsewhere()
              QStringList{QStringLiteral("Отчёт сохранён в файле ") + native(expectedPath) + "."});
     // Nothing was written under the unsafe name.
     QVERIFY(!QFile::exists(dir.path() + QStringLiteral("/escape.ZK.txt")));
+}
+
+void ReportStoreTest::codeIsTakenAsTyped_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("trailing dot") << QStringLiteral("Цех 3.");
+    QTest::newRow("trailing blank") << QStringLiteral("R-1 ");
+    QTest::newRow("dot") << QStringLiteral(".");
+}
+
+// ".ZK.txt" follows the code, so a trailing dot or blank stays part of the file's name.
+void ReportStoreTest::codeIsTakenAsTyped()
+{
+    QFETCH(QString, code);
+    QTemporaryDir dir;
+    const ReportStore store(dir.path(), QString(), systemFileSystem());
+    RecordingErrorBox errors;
+
+    const ReportStore::Outcome outcome = store.save(code, "report", Stamp, errors);
+
+    QVERIFY(outcome.savedUnderCode);
+    QCOMPARE(snapshot(dir.path()), (Folder{{code + QStringLiteral(".ZK.txt"), "report"}}));
+    QCOMPARE(errors.errors, QStringList());
+}
+
+// Whenever the station stops during a save, the code's own name holds a whole report: the
+// earlier one until the new one takes its place.
+void ReportStoreTest::earlierReportKeepsItsNameThroughout()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("C1.ZK.txt")), "earlier");
+    SteppedFileSystem files;
+    QList<Folder> moments;
+    files.beforeStep = [&] { moments << snapshot(dir.path()); };
+    const ReportStore store(dir.path(), QString(), files);
+    RecordingErrorBox errors;
+
+    const ReportStore::Outcome outcome = store.save(QStringLiteral("C1"), "new", Stamp, errors);
+
+    QVERIFY(outcome.savedUnderCode);
+    QCOMPARE(files.calls,
+             (QStringList{"syncFile", "hardLink", "syncFolder", "replace", "syncFolder"}));
+    moments << snapshot(dir.path());
+    for (const Folder& moment : moments) {
+        const QByteArray report = moment.value(QStringLiteral("C1.ZK.txt"));
+        QVERIFY2(report == "earlier" || report == "new", report.constData());
+    }
+    QCOMPARE(moments.last(), (Folder{{QStringLiteral("C1.ZK.txt"), "new"},
+                                     {QStringLiteral("C1.ZK.txt.1.bak"), "earlier"}}));
+    QCOMPARE(errors.errors, QStringList());
+}
+
+void ReportStoreTest::faultBetweenTheSteps_data()
+{
+    QTest::addColumn<int>("failAt");
+    QTest::addColumn<bool>("savedUnderCode");
+    QTest::addColumn<QByteArray>("backup"); // what C1.ZK.txt.1.bak holds; empty: no such file
+
+    // The steps: the new bytes onto the disk, the earlier report's second name, that name onto
+    // the disk, the new report under the code, that onto the disk.
+    QTest::newRow("new bytes not on the disk") << 1 << false << QByteArray();
+    QTest::newRow("no hard links: a copy instead") << 2 << true << QByteArray("earlier");
+    QTest::newRow("second name not on the disk") << 3 << false << QByteArray();
+    QTest::newRow("rename refused") << 4 << false << QByteArray();
+    QTest::newRow("new name not on the disk") << 5 << true << QByteArray("earlier");
+}
+
+// A step that fails leaves the earlier report under its code, with no second copy of it and no
+// part of the new one; the new report then goes to an "unsaved" file, as for any failure.
+void ReportStoreTest::faultBetweenTheSteps()
+{
+    QFETCH(int, failAt);
+    QFETCH(bool, savedUnderCode);
+    QFETCH(QByteArray, backup);
+
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("C1.ZK.txt")), "earlier");
+    SteppedFileSystem files;
+    files.failAt = failAt;
+    const ReportStore store(dir.path(), QString(), files);
+    RecordingErrorBox errors;
+
+    const ReportStore::Outcome outcome = store.save(QStringLiteral("C1"), "new", Stamp, errors);
+
+    QCOMPARE(outcome.savedUnderCode, savedUnderCode);
+    Folder expected{{QStringLiteral("C1.ZK.txt"), savedUnderCode ? "new" : "earlier"}};
+    if (!backup.isEmpty())
+        expected.insert(QStringLiteral("C1.ZK.txt.1.bak"), backup);
+    if (!savedUnderCode)
+        expected.insert(Unsaved.mid(1), "new");
+    QCOMPARE(snapshot(dir.path()), expected);
+    QCOMPARE(errors.errors.size(), savedUnderCode ? 0 : 1);
 }
 
 QTEST_GUILESS_MAIN(ReportStoreTest)

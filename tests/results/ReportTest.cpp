@@ -2,10 +2,11 @@
 
 #include "FixedClock.h"
 #include "RecordingErrorBox.h"
-#include "SampleRespondent.h"
 #include "ReportStore.h"
+#include "SampleRespondent.h"
 #include "ScreenModel.h"
 #include "SurveyState.h"
+#include "SystemFileSystem.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -33,7 +34,11 @@ QByteArray readAll(const QString& path)
 // One station's report parts, writing into a temporary folder.
 struct Rig
 {
-    Rig() : store(dir.path() + QStringLiteral("/Results"), dir.path() + QStringLiteral("/spare")) {}
+    Rig()
+        : store(dir.path() + QStringLiteral("/Results"), dir.path() + QStringLiteral("/spare"),
+                systemFileSystem())
+    {
+    }
 
     // Opens the run as the step machine does: the header, then the start readings.
     void start(const QString& code, const QString& name)

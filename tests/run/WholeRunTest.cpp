@@ -5,6 +5,7 @@
 #include "ReportStore.h"
 #include "SampleRespondent.h"
 #include "Station.h"
+#include "SystemFileSystem.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,7 +20,8 @@ class WholeRunTest : public QObject
     struct Rig
     {
         Rig()
-            : store(dir.filePath(QStringLiteral("Results")), dir.filePath(QStringLiteral("spare")))
+            : store(dir.filePath(QStringLiteral("Results")), dir.filePath(QStringLiteral("spare")),
+                    systemFileSystem())
         {
         }
 

@@ -3,6 +3,7 @@
 #include "AnswerScaleView.h"
 #include "Report.h"
 #include "ReportStore.h"
+#include "SystemFileSystem.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -11,7 +12,7 @@ ScreenFixture::ScreenFixture(const QString& resultsFolder) : m_platform(platform
 {
     RunReport* runReport = &recording;
     if (!resultsFolder.isEmpty()) {
-        store = std::make_unique<ReportStore>(resultsFolder, resultsFolder);
+        store = std::make_unique<ReportStore>(resultsFolder, resultsFolder, systemFileSystem());
         report = std::make_unique<Report>(state, model, clock, RegionalFormats(), *store, errors);
         runReport = report.get();
     }

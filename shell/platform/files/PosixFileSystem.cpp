@@ -1,0 +1,51 @@
+#include "SystemFileSystem.h"
+
+#include <QFile>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// Linux and other POSIX systems: fsync, link and rename.
+class PosixFileSystem final : public FileSystem
+{
+public:
+    bool syncFile(QFileDevice& file) override
+    {
+        return file.flush() && file.handle() >= 0 && ::fsync(file.handle()) == 0;
+    }
+
+    bool syncFolder(const QString& folder) override
+    {
+        const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        const bool synced = ::fsync(fd) == 0;
+        ::close(fd);
+        return synced;
+    }
+
+    bool hardLink(const QString& existing, const QString& link) override
+    {
+        // A symbolic link gets the second name itself, not the file it points to.
+        return ::link(native(existing).constData(), native(link).constData()) == 0;
+    }
+
+    bool replace(const QString& from, const QString& to) override
+    {
+        return ::rename(native(from).constData(), native(to).constData()) == 0;
+    }
+};
+
+} // namespace
+
+FileSystem& systemFileSystem()
+{
+    static PosixFileSystem files;
+    return files;
+}
