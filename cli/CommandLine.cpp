@@ -1,6 +1,18 @@
 #include "CommandLine.h"
 
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#include <stdio.h>
+#include <windows.h>
+#endif
+
 namespace CommandLine {
+
+QString usageError(QStringView program, const QString& problem)
+{
+    return QStringLiteral("%1: %2 (справка: %1 --help)\n").arg(program, problem);
+}
 
 QString quoted(QStringView name)
 {
@@ -25,6 +37,14 @@ QString quoted(QStringView name)
     }
     text += QChar(0x00BB);
     return text;
+}
+
+void useUtf8Console()
+{
+#ifdef Q_OS_WIN
+    _setmode(_fileno(stdout), _O_BINARY);
+    SetConsoleOutputCP(CP_UTF8);
+#endif
 }
 
 } // namespace CommandLine

@@ -169,7 +169,7 @@ int run(const QStringList& arguments, QIODevice& out, QIODevice& err)
     Settings settings;
     bool helpOnly = false;
     if (const auto problem = parseSettings(arguments, settings, helpOnly, out)) {
-        say(err, QStringLiteral("orin-collect: %1\nСправка: orin-collect --help\n").arg(*problem));
+        say(err, CommandLine::usageError(u"orin-collect", *problem));
         return Failed;
     }
     if (helpOnly)

@@ -1,7 +1,7 @@
 #include "Station.h"
 
-#include "Cp1251.h"
 #include "ErrorBox.h"
+#include "FieldText.h"
 #include "ReportCode.h"
 #include "TextTable.h"
 
@@ -70,6 +70,12 @@ void Station::BtnEnterClick()
         return;
     }
     if (!m_credentials.matches(f.EditUser, f.EditPassword)) {
+        // A damaged setting refuses everyone; the operator who sees the sign-in is told once
+        // why, and how to repair it.
+        if (m_credentials.isDamaged() && f.controlsShown && !m_damageShown) {
+            m_damageShown = true;
+            m_errors.showError(m_credentials.damageMessage());
+        }
         f.EditPassword.clear();
         m_screen.requestFocus(FocusTarget::EditPassword);
         return;
@@ -146,7 +152,7 @@ void Station::FormKeyDown(std::uint16_t virtualKey)
 
 void Station::setEditUser(const QString& text)
 {
-    if (!acceptsFieldText(text))
+    if (!FieldText::accepts(text))
         return;
     m_screen.signIn.EditUser = text;
     clearNotice();
@@ -154,7 +160,7 @@ void Station::setEditUser(const QString& text)
 
 void Station::setEditPassword(const QString& text)
 {
-    if (!acceptsFieldText(text))
+    if (!FieldText::accepts(text))
         return;
     m_screen.signIn.EditPassword = text;
     clearNotice();
@@ -184,15 +190,4 @@ void Station::clearNotice()
     // Only the personal-data step has fields; its prompt comes back.
     if (status.text == text(RefusedTextNotice))
         status.text = text(StepMachine::StatusFinish);
-}
-
-bool Station::acceptsFieldText(const QString& text)
-{
-    // Control characters would break the report's lines; characters outside Windows-1251 would
-    // turn into "?" in it.
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return false;
-    }
-    return Cp1251::canEncode(text);
 }

@@ -34,13 +34,10 @@ public:
     void setEditUser(const QString& text);
     void setEditPassword(const QString& text);
     void personalDataEdited();
-    // A key or a paste that a field refused (acceptsFieldText): it was not typed.
+    // A key or a paste that a field refused (FieldText::accepts): it was not typed.
     void fieldTextRefused();
 
     static const char* const RefusedTextNotice;
-
-    // Whether a text can be typed into the code or name field (the report's code page holds it).
-    static bool acceptsFieldText(const QString& text);
 
 private:
     void passSignIn();
@@ -53,4 +50,5 @@ private:
     const OperatorCredentials& m_credentials;
     ErrorBox& m_errors;
     bool m_taskbarHidden = false;
+    bool m_damageShown = false; // the damaged operator setting has been reported
 };

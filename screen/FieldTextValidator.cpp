@@ -1,9 +1,17 @@
 #include "FieldTextValidator.h"
 
-#include "Station.h"
+#include "FieldText.h"
+
+#include <QLineEdit>
+
+void FieldTextValidator::attach(QLineEdit* field)
+{
+    field->setMaxLength(FieldText::MaxLength);
+    field->setValidator(new FieldTextValidator(field));
+}
 
 QValidator::State FieldTextValidator::validate(QString& input, int& pos) const
 {
     Q_UNUSED(pos);
-    return Station::acceptsFieldText(input) ? Acceptable : Invalid;
+    return FieldText::accepts(input) ? Acceptable : Invalid;
 }

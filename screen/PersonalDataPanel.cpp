@@ -136,7 +136,7 @@ PersonalDataPanel::PersonalDataPanel(QWidget* parent, PersonalData& data)
         auto* edit = place<QLineEdit>(this, layout.name, layout.geometry);
         setTextColour(edit, Maroon);
         // The report file holds only what its code page can.
-        edit->setValidator(new FieldTextValidator(edit));
+        FieldTextValidator::attach(edit);
         m_fields[f] = Field{layout.text, edit};
         connect(edit, &QLineEdit::inputRejected, this, &PersonalDataPanel::textRefused);
         connect(edit, &QLineEdit::textEdited, this,

@@ -19,7 +19,7 @@ QLineEdit* field(QGroupBox* box, const char* name, const QFont& font)
     auto* edit = place<QLineEdit>(box, name, QRect(16, 28, 305, 28));
     edit->setFont(font);
     setTextColour(edit, Qt::black);
-    edit->setValidator(new FieldTextValidator(edit));
+    FieldTextValidator::attach(edit);
     return edit;
 }
 

@@ -97,17 +97,17 @@ PasswordPrompt::Result PasswordPrompt::read()
     std::string first;
     if (!stdinIsTerminal()) {
         if (!readLine(first)) {
-            result.error = QStringLiteral("no password on standard input");
+            result.error = QStringLiteral("на стандартном вводе нет пароля");
             return result;
         }
     } else {
         std::string second;
-        if (!prompt("Password: ", first) || !prompt("Password again: ", second)) {
-            result.error = QStringLiteral("no password given");
+        if (!prompt("Пароль: ", first) || !prompt("Пароль ещё раз: ", second)) {
+            result.error = QStringLiteral("пароль не введён");
             return result;
         }
         if (first != second) {
-            result.error = QStringLiteral("the two passwords differ; nothing was changed");
+            result.error = QStringLiteral("пароли не совпадают; ничего не изменено");
             return result;
         }
     }

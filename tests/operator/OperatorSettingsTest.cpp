@@ -1,9 +1,16 @@
+#include "FieldText.h"
 #include "InstallationSettings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 // The operator's sign-in as the installation keeps it, set through the operator tool.
 class OperatorSettingsTest : public QObject
@@ -24,7 +31,11 @@ class OperatorSettingsTest : public QObject
                 QStringList{QStringLiteral("--settings"), settings} + args);
         p.write(input);
         p.closeWriteChannel();
-        p.waitForFinished(60000);
+        if (!p.waitForFinished(60000)) {
+            p.kill();
+            p.waitForFinished();
+            return {-1, {}, "the tool did not finish"};
+        }
         return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
     }
 
@@ -51,48 +62,172 @@ private slots:
         QVERIFY(!set.out.contains("Пароль") && !set.err.contains("Пароль"));
 
         QCOMPARE(tool(ini, {QStringLiteral("show")}).out.trimmed(),
-                 QByteArray("Operator: ivanova"));
+                 QStringLiteral("Оператор: ivanova").toUtf8());
         QCOMPARE(tool(ini, {QStringLiteral("clear")}).exitCode, 0);
         const OperatorCredentials cleared = InstallationSettings(ini).credentials();
         QVERIFY(!cleared.isConfigured());
         QVERIFY(cleared.matches(QString(), QString()));
     }
 
+    // Refused with status 2 and one line on standard error; nothing is stored.
     void refusals_data()
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QByteArray>("input");
-        QTest::newRow("empty password")
-            << QStringList{QStringLiteral("set"), QStringLiteral("x")} << QByteArray("\n");
-        QTest::newRow("no password at all")
-            << QStringList{QStringLiteral("set"), QStringLiteral("x")} << QByteArray();
-        QTest::newRow("blank name")
-            << QStringList{QStringLiteral("set"), QStringLiteral(" ")} << QByteArray("pw\n");
-        QTest::newRow("unknown command") << QStringList{QStringLiteral("drop")} << QByteArray();
+        QTest::addColumn<QString>("message");
+
+        const QStringList setX{QStringLiteral("set"), QStringLiteral("x")};
+        QTest::newRow("empty password") << setX << QByteArray("\n") << "пуст";
+        QTest::newRow("blanks only") << setX << QByteArray("  \t \n") << "пуст";
+        QTest::newRow("no password at all") << setX << QByteArray() << "нет пароля";
+        QTest::newRow("letters the field cannot take")
+            << setX << QByteArray("pässwört\n") << "нельзя набрать";
+        QTest::newRow("NUL") << setX << QByteArray("pass\0word\n", 10) << "нельзя набрать";
+        QTest::newRow("tab") << setX << QByteArray("pass\tword\n") << "нельзя набрать";
+        QTest::newRow("invalid UTF-8") << setX << QByteArray("pass\xff\xfe\n") << "нельзя набрать";
+        QTest::newRow("longer than the field")
+            << setX << QByteArray(FieldText::MaxLength + 1, 'a') + "\n"
+            << "нельзя набрать";
+        QTest::newRow("blank name") << QStringList{QStringLiteral("set"), QStringLiteral(" ")}
+                                    << QByteArray("pw\n") << "имя оператора пусто";
+        QTest::newRow("name the field cannot take")
+            << QStringList{QStringLiteral("set"), QStringLiteral("hänsel")} << QByteArray("pw\n")
+            << "нельзя набрать";
+        QTest::newRow("unknown command")
+            << QStringList{QStringLiteral("drop")} << QByteArray() << "неизвестная команда «drop»";
+        QTest::newRow("no command") << QStringList{} << QByteArray() << "не указана команда";
+        QTest::newRow("set without a name")
+            << QStringList{QStringLiteral("set")} << QByteArray("pw\n") << "set ждёт";
+        QTest::newRow("show with more") << QStringList{QStringLiteral("show"), QStringLiteral("x")}
+                                        << QByteArray() << "show не ждёт";
+        QTest::newRow("unknown option")
+            << QStringList{QStringLiteral("--force"), QStringLiteral("show")} << QByteArray()
+            << "неизвестный параметр";
     }
 
     void refusals()
     {
         QFETCH(QStringList, args);
         QFETCH(QByteArray, input);
+        QFETCH(QString, message);
         QTemporaryDir dir;
         const QString ini = dir.filePath(QStringLiteral("ORINMotiv.ini"));
-        QVERIFY(tool(ini, args, input).exitCode != 0);
+        const Run run = tool(ini, args, input);
+        QCOMPARE(run.exitCode, 2);
+        const QString err = QString::fromUtf8(run.err);
+        QVERIFY2(err.contains(message), qPrintable(err));
+        QCOMPARE(err.count(QLatin1Char('\n')), 1);
+        QVERIFY(run.out.isEmpty());
         QVERIFY(!InstallationSettings(ini).credentials().isConfigured());
+        QVERIFY(!QFileInfo::exists(ini));
     }
 
-    void unreadableSettingsLockTheSignIn()
+    // A file named with -s that is not there is said to be missing, not "not configured".
+    void aMissingSettingsFileIsSaidToBeMissing_data()
     {
-        // A damaged settings file must not open the station to empty fields.
+        QTest::addColumn<QString>("command");
+        QTest::newRow("show") << QStringLiteral("show");
+        QTest::newRow("clear") << QStringLiteral("clear");
+    }
+
+    void aMissingSettingsFileIsSaidToBeMissing()
+    {
+        QFETCH(QString, command);
+        QTemporaryDir dir;
+        const Run run = tool(dir.filePath(QStringLiteral("typo.ini")), {command});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(QString::fromUtf8(run.err).contains(QStringLiteral("не найден")), run.err);
+    }
+
+    // A setting that names an operator but is damaged opens no sign-in; show says so (status 1)
+    // and how to repair it, and nothing waits on a special file.
+    void aDamagedSettingOpensNothing_data()
+    {
+        QTest::addColumn<QString>("kind"); // "text", "pipe", "folder", "dangling link"
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("repairable"); // orin-operator set then makes it sound
+
+        const QByteArray name = "[operator]\nname=ivanova\n";
+        const QByteArray sound = OperatorCredentials::hashPassword(QStringLiteral("s3cret"));
+        QByteArray weakened = sound;
+        weakened.replace("m=65536,t=2", "m=8,t=1");
+        QByteArray forged = sound;
+        forged.replace("m=65536,t=2", "m=4194304,t=3");
+        QTest::newRow("no hash line") << "text" << name << "хеш пароля не задан" << true;
+        QTest::newRow("an empty hash") << "text" << name + "passwordHash=\n"
+                                       << "не задан" << true;
+        QTest::newRow("a hash of another kind") << "text" << name + "passwordHash=s3cret\n"
+                                                << "Argon2id" << true;
+        QTest::newRow("a weakened hash") << "text" << name + "passwordHash=\"" + weakened + "\"\n"
+                                         << "слабее" << true;
+        QTest::newRow("a forged costly hash")
+            << "text" << name + "passwordHash=\"" + forged + "\"\n"
+            << "дороже" << true;
+        QTest::newRow("a hash without a name") << "text"
+                                               << "[operator]\npasswordHash=\"" + sound + "\"\n"
+                                               << "имя" << true;
+        QTest::newRow("a named pipe") << "pipe" << QByteArray() << "не обычный файл" << false;
+        QTest::newRow("a folder") << "folder" << QByteArray() << "не обычный файл" << false;
+        QTest::newRow("garbled lines")
+            << "text" << name + "passwordHash=\"unterminated\n\x01\x02[[[\n"
+            << "Argon2id" << true;
+        QTest::newRow("a link to nothing") << "dangling link" << QByteArray() << "ссылка" << false;
+        QTest::newRow("unreadable") << "unreadable" << name << "не читается" << false;
+    }
+
+    void aDamagedSettingOpensNothing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        QFETCH(bool, repairable);
         QTemporaryDir dir;
         const QString ini = dir.filePath(QStringLiteral("ORINMotiv.ini"));
-        QFile f(ini);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[operator]\nname=ivanova\npasswordHash=\"unterminated\n\x01\x02[[[\n");
-        f.close();
-        const OperatorCredentials c = InstallationSettings(ini).credentials();
+        if (kind == QLatin1String("text") || kind == QLatin1String("unreadable")) {
+            QFile f(ini);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+            f.close();
+            if (kind == QLatin1String("unreadable")) {
+                QVERIFY(f.setPermissions({}));
+                if (f.open(QIODevice::ReadOnly))
+                    QSKIP("this user reads a file without read permission (root)");
+            }
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(ini));
+        } else {
+#ifndef Q_OS_UNIX
+            QSKIP("named pipes and symbolic links are made here only on Unix");
+#else
+            if (kind == QLatin1String("pipe"))
+                QCOMPARE(mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+            else
+                QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone.ini")), ini));
+#endif
+        }
+
+        const InstallationSettings settings(ini);
+        const OperatorCredentials c = settings.credentials();
+        QVERIFY(c.isDamaged());
+        QVERIFY2(c.damageMessage().contains(reason), qPrintable(c.damageMessage()));
         QVERIFY(!c.matches(QString(), QString()));
         QVERIFY(!c.matches(QStringLiteral("ivanova"), QString()));
+        QVERIFY(!settings.aboutTexts().author.isEmpty());
+
+        const Run shown = tool(ini, {QStringLiteral("show")});
+        QCOMPARE(shown.exitCode, 1);
+        const QString err = QString::fromUtf8(shown.err);
+        QVERIFY2(err.contains(QStringLiteral("повреждена")) &&
+                     err.contains(QStringLiteral("orin-operator set")),
+                 qPrintable(err));
+        QVERIFY(shown.out.isEmpty());
+
+        const Run repaired = tool(ini, {QStringLiteral("set"), QStringLiteral("ivanova")}, "pw\n");
+        QCOMPARE(repaired.exitCode, repairable ? 0 : 1);
+        QCOMPARE(InstallationSettings(ini).credentials().matches(QStringLiteral("ivanova"),
+                                                                 QStringLiteral("pw")),
+                 repairable);
     }
 
     void aboutTextsHaveNeutralDefaults()

@@ -95,6 +95,27 @@ private slots:
         QVERIFY(r.errors.errors.isEmpty());
     }
 
+    // A damaged operator setting lets no one in; the operator is told once, when the sign-in
+    // is on screen, what is wrong and how to repair it.
+    void aDamagedSettingIsReportedOnceAndOpensNothing()
+    {
+        Rig r(OperatorCredentials(QStringLiteral("ivanova"), QByteArray()));
+        r.station.FormCreate();
+        r.station.BtnEnterClick(); // Enter while the sign-in's controls are still hidden
+        QVERIFY(r.errors.errors.isEmpty());
+        r.station.OKButtonClick();
+        r.type(QStringLiteral("ivanova"), QString());
+        r.station.BtnEnterClick();
+        r.type(QString(), QString());
+        r.station.BtnEnterClick();
+
+        QVERIFY(!r.state.SignInPassed);
+        QCOMPARE(r.errors.errors.size(), 1);
+        QVERIFY2(r.errors.errors[0].contains(QStringLiteral("повреждена")) &&
+                     r.errors.errors[0].contains(QStringLiteral("orin-operator set")),
+                 qPrintable(r.errors.errors[0]));
+    }
+
     void signIn_data()
     {
         QTest::addColumn<bool>("configured");
