@@ -1,11 +1,8 @@
 #pragma once
 
-#include "ScaleScores.h"
-#include "ScreenModel.h"
+#include "RunRecord.h"
 
-#include <QDate>
 #include <QString>
-#include <QTime>
 #include <vector>
 
 // A remark on a report that was read but should be looked at: printed scores that the answers
@@ -16,29 +13,21 @@ struct ReportFlag
     QString message;
 };
 
-// One report as read back from its file. The date and the times are kept as printed; `date`,
-// `startTime` and `endTime` are set only when the station's regional formats were given.
+// One report as read back from its file.
 struct CollectedReport
 {
     QString sourceFile;
 
+    // The run as the report tells it. Its scores are the printed ones; its date and times are
+    // set only when the station's regional formats were given; its duration has the printed
+    // hundredths of a second.
+    RunRecord run;
+    // The date and the times as printed.
     QString dateText;
-    QDate date;
-    QString code;
-    QString name;
     QString startText;
-    QTime startTime;
     QString endText;
-    QTime endTime;
-    double durationSeconds = 0;
-
-    // The personal-data panel as the report tells it: each radio group's item as FormTexts
-    // lists them (-1 when its line is absent) and the three fields.
-    PersonalData personal;
-
-    ScaleScoreArray printedScores{};
+    // What the answers give, by the station's own scoring.
     ScaleScoreArray computedScores{};
-    AnswerArray answers{}; // slot n: the answer of step n, slot 0 unused
 
     std::vector<ReportFlag> flags;
 };

@@ -14,7 +14,7 @@ void flagSharedCodes(std::vector<CollectedReport>& reports)
 {
     QHash<QString, std::vector<std::size_t>> byCode;
     for (std::size_t i = 0; i < reports.size(); ++i)
-        byCode[reports[i].code.toCaseFolded()].push_back(i);
+        byCode[reports[i].run.code.toCaseFolded()].push_back(i);
     for (const std::vector<std::size_t>& group : std::as_const(byCode)) {
         if (group.size() < 2)
             continue;
@@ -26,7 +26,7 @@ void flagSharedCodes(std::vector<CollectedReport>& reports)
             }
             const qsizetype more = static_cast<qsizetype>(group.size()) - 1 - others.size();
             QString message =
-                QStringLiteral("код «%1» есть и в других отчётах: ").arg(reports[i].code) +
+                QStringLiteral("код «%1» есть и в других отчётах: ").arg(reports[i].run.code) +
                 others.join(QStringLiteral(", "));
             if (more > 0)
                 message += QStringLiteral(" и ещё %1").arg(more);

@@ -221,7 +221,7 @@ QByteArray profileChartSvg(const std::vector<CollectedReport>& reports, const Sc
     xml.writeAttribute(QStringLiteral("stroke-width"), QStringLiteral("1.5"));
     for (const CollectedReport& r : reports) {
         writePath(xml, QStringLiteral("respondent"),
-                  polyline([&](int k) { return r.printedScores[static_cast<std::size_t>(k)]; }));
+                  polyline([&](int k) { return r.run.scores[static_cast<std::size_t>(k)]; }));
     }
     xml.writeEndElement();
 

@@ -1,6 +1,5 @@
 #include "ReportLayout.h"
 
-#include "FormTexts.h"
 #include "ReportTexts.h"
 #include "Resource.h"
 
@@ -39,35 +38,6 @@ QString scaleName(int scale)
     static const QRegularExpression range(QStringLiteral("\\s*\\(min.*\\)$"));
     QString label = QString::fromUtf8(Resource::ScaleLabels[static_cast<std::size_t>(scale)]);
     return label.remove(range).trimmed();
-}
-
-namespace {
-
-template <std::size_t N> QString itemOf(const std::array<const char*, N>& items, int index)
-{
-    return text(FormTexts::chosenItem(items, index));
-}
-
-} // namespace
-
-QString sexItem(int index)
-{
-    return itemOf(FormTexts::SexItems, index);
-}
-
-QString ageItem(int index)
-{
-    return itemOf(FormTexts::AgeItems, index);
-}
-
-QString educationItem(int index)
-{
-    return itemOf(FormTexts::EducationItems, index);
-}
-
-QString standingItem(int index)
-{
-    return itemOf(FormTexts::StandingItems, index);
 }
 
 } // namespace ReportLayout

@@ -27,10 +27,4 @@ int scaleMaximum(int scale);
 // The scale's label without its padding and range: "Отношение к работе".
 QString scaleName(int scale);
 
-// A radio group's item text, or an empty text for -1.
-QString sexItem(int index);
-QString ageItem(int index);
-QString educationItem(int index);
-QString standingItem(int index);
-
 } // namespace ReportLayout

@@ -1,9 +1,9 @@
 #include "ReportParser.h"
 
 #include "Cp1251.h"
-#include "FormTexts.h"
 #include "ReportLayout.h"
 #include "Resource.h"
+#include "ScaleScores.h"
 
 #include <QFile>
 
@@ -117,7 +117,7 @@ QString quoted(const QString& text)
     return QStringLiteral("«") + text + QStringLiteral("»");
 }
 
-template <std::size_t N> QStringList itemTexts(const std::array<const char*, N>& items)
+QStringList itemTexts(std::span<const char* const> items)
 {
     QStringList texts;
     for (const char* item : items)
@@ -207,7 +207,7 @@ private:
     bool takeNonEmpty(QString& line, const QString& expected);
     bool takeDate(CollectedReport& r);
     bool takeTime(const QString& prefix, QString& text, QTime& time);
-    bool takeDuration(double& seconds);
+    bool takeDuration(qint64& ms);
     bool takeScore(int scale, QStringView& field, double& value);
     bool takeAnswer(int step, qint32& answer);
     bool checkSeparator(QChar separator);
@@ -247,7 +247,7 @@ bool LineReader::takeDate(CollectedReport& r)
             date = date.addYears(100);
         if (!date.isValid() || m_formats->formatDate(date) != text)
             return refuse();
-        r.date = date;
+        r.run.date = date;
     } else if (!std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); })) {
         return refuse();
     }
@@ -288,7 +288,7 @@ bool LineReader::checkSeparator(QChar separator)
                     .arg(quoted(m_separator)));
 }
 
-bool LineReader::takeDuration(double& seconds)
+bool LineReader::takeDuration(qint64& ms)
 {
     const auto refuse = [&] {
         return fail(quoted(DurationPrefix) +
@@ -301,10 +301,12 @@ bool LineReader::takeDuration(double& seconds)
     const QStringView field = current().sliced(
         DurationPrefix.size(), current().size() - DurationPrefix.size() - DurationSuffix.size());
     QChar separator;
+    double seconds = 0;
     if (!readFixed(field, 7, separator, seconds))
         return refuse();
     if (!checkSeparator(separator))
         return false;
+    ms = qRound64(seconds * 1000.0);
     ++m_next;
     return true;
 }
@@ -380,35 +382,40 @@ bool LineReader::takeChoice(const QString& prefix, const QStringList& items, int
 
 bool LineReader::read(CollectedReport& r)
 {
-    static const QStringList sexItems = itemTexts(FormTexts::SexItems);
-    static const QStringList ageItems = itemTexts(FormTexts::AgeItems);
-    static const QStringList educationItems = itemTexts(FormTexts::EducationItems);
-    static const QStringList standingItems = itemTexts(FormTexts::StandingItems);
+    static const auto items = [] {
+        std::array<QStringList, PersonalChoices.size()> texts;
+        for (std::size_t k = 0; k < texts.size(); ++k)
+            texts[k] = itemTexts(PersonalChoices[k].items);
+        return texts;
+    }();
     const QString empty;
     std::array<QStringView, Resource::ScaleCount> scoreFields;
     std::array<int, Resource::ScaleCount> scoreLines{};
 
-    PersonalData& p = r.personal;
-    bool ok = takeDate(r) && takeNonEmpty(r.code, QStringLiteral("код респондента")) &&
-              takeNonEmpty(r.name, QStringLiteral("фамилия и инициалы респондента")) &&
-              takeTime(StartPrefix, r.startText, r.startTime) &&
-              takeTime(EndPrefix, r.endText, r.endTime) && takeDuration(r.durationSeconds) &&
-              expectLine(empty) && takeChoice(SexPrefix, sexItems, p.rgSex) && expectLine(empty) &&
-              takeChoice(AgePrefix, ageItems, p.rgAge) && expectLine(empty) &&
-              takeChoice(EducationPrefix, educationItems, p.rgEducation) && expectLine(empty) &&
-              takeText(BusinessEducationPrefix, p.ed31) && takeText(DegreePrefix, p.ed32) &&
-              takeText(PositionPrefix, p.ed33) && expectLine(empty) &&
-              takeChoice(StandingPrefix, standingItems, p.rgStanding) && expectLine(empty) &&
-              takeChoice(StandingInPositionPrefix, standingItems, p.rgStandingPr) &&
-              expectLine(empty) && expectLine(Title) && expectLine(empty);
+    RunRecord& run = r.run;
+    PersonalData& p = run.personal;
+    const auto choice = [&](const QString& prefix, std::size_t k) {
+        return takeChoice(prefix, items[k], p.*PersonalChoices[k].value);
+    };
+    bool ok = takeDate(r) && takeNonEmpty(run.code, QStringLiteral("код респондента")) &&
+              takeNonEmpty(run.name, QStringLiteral("фамилия и инициалы респондента")) &&
+              takeTime(StartPrefix, r.startText, run.startTime) &&
+              takeTime(EndPrefix, r.endText, run.endTime) && takeDuration(run.durationMs) &&
+              expectLine(empty) && choice(SexPrefix, 0) && expectLine(empty) &&
+              choice(AgePrefix, 1) && expectLine(empty) && choice(EducationPrefix, 2) &&
+              expectLine(empty) && takeText(BusinessEducationPrefix, p.businessEducation) &&
+              takeText(DegreePrefix, p.academicDegree) && takeText(PositionPrefix, p.position) &&
+              expectLine(empty) && choice(StandingPrefix, 3) && expectLine(empty) &&
+              choice(StandingInPositionPrefix, 4) && expectLine(empty) && expectLine(Title) &&
+              expectLine(empty);
     for (int k = 0; ok && k < Resource::ScaleCount; ++k) {
         scoreLines[static_cast<std::size_t>(k)] = lineNo();
         ok = takeScore(k, scoreFields[static_cast<std::size_t>(k)],
-                       r.printedScores[static_cast<std::size_t>(k)]);
+                       run.scores[static_cast<std::size_t>(k)]);
     }
     ok = ok && expectLine(empty) && expectLine(AnswersHeading);
     for (int step = 1; ok && step <= Resource::LastQuestionStep; ++step)
-        ok = takeAnswer(step, r.answers[static_cast<std::size_t>(step)]);
+        ok = takeAnswer(step, run.answers[static_cast<std::size_t>(step)]);
     if (ok && !atEnd())
         ok = fail(QStringLiteral("конец файла после ответа на вопрос %1")
                       .arg(Resource::LastQuestionStep));
@@ -418,7 +425,7 @@ bool LineReader::read(CollectedReport& r)
     // The printed scores are checked against the station's own scoring, as it prints them.
     RegionalFormats formats;
     formats.decimalSeparator = m_separator;
-    r.computedScores = ComputeScaleScores(r.answers);
+    r.computedScores = ComputeScaleScores(run.answers);
     for (std::size_t k = 0; k < scoreFields.size(); ++k) {
         const QStringView printed = scoreFields[k];
         const QString computed = formats.formatFixed(r.computedScores[k], 5, 2);

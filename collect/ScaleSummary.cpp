@@ -13,7 +13,7 @@ ScaleSummary summarizeScales(const std::vector<CollectedReport>& reports)
         ScaleStatistics& s = summary[k];
         double sum = 0;
         for (const CollectedReport& r : reports) {
-            const double v = r.printedScores[k];
+            const double v = r.run.scores[k];
             s.minimum = s.count == 0 ? v : std::min(s.minimum, v);
             s.maximum = s.count == 0 ? v : std::max(s.maximum, v);
             sum += v;
@@ -24,7 +24,7 @@ ScaleSummary summarizeScales(const std::vector<CollectedReport>& reports)
         s.mean = sum / s.count;
         double squares = 0;
         for (const CollectedReport& r : reports)
-            squares += (r.printedScores[k] - s.mean) * (r.printedScores[k] - s.mean);
+            squares += (r.run.scores[k] - s.mean) * (r.run.scores[k] - s.mean);
         s.standardDeviation = s.count > 1 ? std::sqrt(squares / (s.count - 1)) : 0;
     }
     return summary;

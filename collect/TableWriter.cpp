@@ -1,13 +1,10 @@
 #include "TableWriter.h"
 
 #include "Cp1251.h"
-#include "ReportLayout.h"
 #include "Resource.h"
 
 #include <QStringBuilder>
 #include <algorithm>
-
-using namespace ReportLayout;
 
 namespace {
 
@@ -48,20 +45,24 @@ QStringList TableWriter::header()
 
 QStringList TableWriter::row(const CollectedReport& r) const
 {
-    const PersonalData& p = r.personal;
+    const RunRecord& run = r.run;
     QStringList cells;
     cells.reserve(60);
     // With the regional formats known, the date and times are written in ISO 8601.
-    const QString date = r.date.isValid() ? r.date.toString(Qt::ISODate) : r.dateText;
-    const QString start = r.startTime.isValid() ? r.startTime.toString(Qt::ISODate) : r.startText;
-    const QString end = r.endTime.isValid() ? r.endTime.toString(Qt::ISODate) : r.endText;
-    cells << textCell(r.sourceFile) << textCell(date) << textCell(r.code) << textCell(r.name)
-          << textCell(start) << textCell(end) << number(r.durationSeconds)
-          << textCell(sexItem(p.rgSex)) << textCell(ageItem(p.rgAge))
-          << textCell(educationItem(p.rgEducation)) << textCell(p.ed31) << textCell(p.ed32)
-          << textCell(p.ed33) << textCell(standingItem(p.rgStanding))
-          << textCell(standingItem(p.rgStandingPr));
-    for (const double score : r.printedScores)
+    const QString date = run.date.isValid() ? run.date.toString(Qt::ISODate) : r.dateText;
+    const QString start =
+        run.startTime.isValid() ? run.startTime.toString(Qt::ISODate) : r.startText;
+    const QString end = run.endTime.isValid() ? run.endTime.toString(Qt::ISODate) : r.endText;
+    cells << textCell(r.sourceFile) << textCell(date) << textCell(run.code) << textCell(run.name)
+          << textCell(start) << textCell(end)
+          << number(static_cast<double>(run.durationMs) / 1000.0);
+    const PersonalData& p = run.personal;
+    const auto choice = [&](std::size_t k) {
+        return textCell(text(PersonalChoices[k].chosenIn(p)));
+    };
+    cells << choice(0) << choice(1) << choice(2) << textCell(p.businessEducation)
+          << textCell(p.academicDegree) << textCell(p.position) << choice(3) << choice(4);
+    for (const double score : run.scores)
         cells << number(score);
     // Points are one digit; shared texts spare an allocation per cell.
     static const auto digits = [] {
@@ -71,7 +72,7 @@ QStringList TableWriter::row(const CollectedReport& r) const
         return texts;
     }();
     for (int step = 1; step <= Resource::LastQuestionStep; ++step) {
-        const qint32 answer = r.answers[static_cast<std::size_t>(step)];
+        const qint32 answer = run.answers[static_cast<std::size_t>(step)];
         cells << (answer >= 0 && answer <= 9 ? digits[static_cast<std::size_t>(answer)]
                                              : QString::number(answer));
     }

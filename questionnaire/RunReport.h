@@ -1,16 +1,19 @@
 #pragma once
 
-#include <QString>
+struct RunRecord;
 
 // The report of a run as the step machine drives it: the header at Start, then at the finish
-// the scores, the times, the body and the file. The results library implements it.
+// the scores, the times, the body and the file, each from the run's record. The results library
+// implements it.
 class RunReport
 {
 public:
     virtual ~RunReport() = default;
-    virtual void AppendReportHeader(const QString& code, const QString& name) = 0;
-    virtual void ComputeScaleScores() = 0;
-    virtual void AppendReportTimes() = 0;
-    virtual void AppendReportBody() = 0;
-    virtual void WriteReport() = 0;
+    // Starts a new report.
+    virtual void AppendReportHeader(const RunRecord& run) = 0;
+    // Fills in the record's scores from its answers.
+    virtual void ComputeScaleScores(RunRecord& run) = 0;
+    virtual void AppendReportTimes(const RunRecord& run) = 0;
+    virtual void AppendReportBody(const RunRecord& run) = 0;
+    virtual void WriteReport(const RunRecord& run) = 0;
 };

@@ -1,6 +1,5 @@
 #include "ScreenModel.h"
 
-#include "FormTexts.h"
 #include "Parts.h"
 
 SurveyScreen::SurveyScreen()
@@ -8,7 +7,8 @@ SurveyScreen::SurveyScreen()
     // The first part's instruction and answer-box caption, while the operator signs in.
     mInstruction.lines = textLines(Resource::Parts.front().instruction);
     gbAnswer.caption = text(Resource::Parts.front().scaleCaption);
-    personal.ed31 = personal.ed32 = personal.ed33 = text(FormTexts::FieldPlaceholder);
+    for (QString PersonalData::*field : PersonalTexts)
+        personal.*field = text(FieldPlaceholder);
 }
 
 SignInScreen::SignInScreen()

@@ -5,6 +5,7 @@
 // user typed or chose. Element names are those of the main window's controls.
 
 #include "AnswerScale.h"
+#include "PersonalData.h"
 #include "TextColour.h"
 
 #include <QString>
@@ -52,19 +53,6 @@ struct PanelState
     bool inFront = false;
 };
 
-// The personal-data panel: chosen item index of each radio group (-1: none) and the fields.
-struct PersonalData
-{
-    int rgSex = -1;
-    int rgAge = -1;
-    int rgEducation = -1;
-    int rgStanding = -1;
-    int rgStandingPr = -1;
-    QString ed31;
-    QString ed32;
-    QString ed33;
-};
-
 // Everything on the survey panel paTest, in the state the program starts with.
 struct SurveyScreen
 {
@@ -82,6 +70,8 @@ struct SurveyScreen
     ButtonState bbContinue;
     StatusBarState sbShotInstr;
     PanelState pa4;
+    // What pa4's radio groups and fields show (rgSex ... ed33); the run's record takes it at the
+    // finish.
     PersonalData personal;
 };
 

@@ -23,15 +23,20 @@ StepMachine::StepMachine(SurveyState& state, ScreenModel& screen, RunReport& rep
 
 void StepMachine::Start(const QString& code, const QString& name)
 {
-    // A run always opens on a clean screen and an empty report, even when an earlier run of
+    // A run always opens on a clean screen and an empty record, even when an earlier run of
     // this program instance was left half-way or finished.
     AnswerScale scale = m_screen.survey.scale;
     m_screen.survey = SurveyScreen();
     m_screen.survey.scale = scale;
-    m_state.ReportLines.clear();
+
+    RunRecord& run = m_state.run;
+    run = RunRecord{};
+    run.code = code;
+    run.name = name;
+    takeStartReadings(run, m_clock);
+    m_report.AppendReportHeader(run);
 
     SurveyScreen& s = m_screen.survey;
-    m_report.AppendReportHeader(code, name);
     m_state.StepNo = FirstStep;
     s.mQuestion = text(Part1Questions.at(FirstStep));
     s.sbShotInstr.text = text(StatusUseScale);
@@ -40,9 +45,6 @@ void StepMachine::Start(const QString& code, const QString& name)
     s.gbQuestions.caption = text(ExampleCaption);
     m_pointer.MoveMouseTo(0, 0);
     m_screen.ScreenPhase = PhaseQuestionnaire;
-    m_state.Answers.fill(0);
-    m_state.StartTime = m_clock.currentTime();
-    m_state.StartTicksMs = m_clock.monotonicMs();
     m_screen.front = FrontPanel::paTest;
     m_screen.requestFocus(FocusTarget::gbAnswer);
 }
@@ -127,20 +129,22 @@ void StepMachine::Choose()
     s.scale.Highlight();
     const int step = m_state.StepNo;
     if (1 <= step && step <= LastQuestionStep)
-        m_state.Answers[static_cast<std::size_t>(step)] = s.scale.PressedPoint();
+        m_state.run.answers[static_cast<std::size_t>(step)] = s.scale.PressedPoint();
     s.sbShotInstr.text = text(StatusNextQuestion);
 }
 
 void StepMachine::finish()
 {
     SurveyScreen& s = m_screen.survey;
+    RunRecord& run = m_state.run;
     m_sound.play(Sound::ID_FINISH);
     s.gbA = s.gbB = false;
     s.pa4.visible = false;
-    m_report.ComputeScaleScores();
+    m_report.ComputeScaleScores(run);
     m_screen.ScreenPhase = PhaseFinished;
     m_pointer.MoveMouseTo(0, 0);
-    m_report.AppendReportTimes();
+    takeEndReadings(run, m_clock);
+    m_report.AppendReportTimes(run);
     s.gbQuestions.visible = false;
     s.gbAnswer.visible = false;
     s.bbContinue.visible = false;
@@ -152,6 +156,7 @@ void StepMachine::finish()
     s.mInstruction.centred = true;
     s.mInstruction.lines = QStringList{QString(), QString(), QStringLiteral("Задание выполнено."),
                                        QString(), QStringLiteral("Спасибо за работу.")};
-    m_report.AppendReportBody();
-    m_report.WriteReport();
+    run.personal = s.personal;
+    m_report.AppendReportBody(run);
+    m_report.WriteReport(run);
 }

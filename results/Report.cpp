@@ -2,98 +2,85 @@
 
 #include "Clock.h"
 #include "Cp1251.h"
-#include "FormTexts.h"
 #include "ReportStore.h"
 #include "ReportTexts.h"
-#include "Resource.h"
+#include "RunRecord.h"
 #include "ScaleScores.h"
-#include "ScreenModel.h"
-#include "SurveyState.h"
 
 namespace {
 
-// A radio group's line, left out when nothing was chosen; the empty line after it stays.
-template <std::size_t N>
-void appendChoice(QStringList& lines, const char* label, const std::array<const char*, N>& items,
-                  int index)
+// A choice's line, left out when nothing was chosen; the empty line after it stays.
+void appendChoice(QStringList& lines, const char* label, const PersonalData& personal,
+                  const PersonalChoice& choice)
 {
-    if (const char* item = FormTexts::chosenItem(items, index))
+    if (const char* item = choice.chosenIn(personal))
         lines << QString::fromUtf8(label) + QString::fromUtf8(item);
     lines << QString();
 }
 
 } // namespace
 
-Report::Report(SurveyState& state, const ScreenModel& screen, const Clock& clock,
-               RegionalFormats formats, const ReportStore& store, ErrorBox& errors)
-    : m_state(state), m_screen(screen), m_clock(clock), m_formats(std::move(formats)),
-      m_store(store), m_errors(errors)
+Report::Report(const Clock& clock, RegionalFormats formats, const ReportStore& store,
+               ErrorBox& errors)
+    : m_clock(clock), m_formats(std::move(formats)), m_store(store), m_errors(errors)
 {
 }
 
-void Report::AppendReportHeader(const QString& code, const QString& name)
+void Report::AppendReportHeader(const RunRecord& run)
 {
-    m_code = code;
-    QStringList& lines = m_state.ReportLines;
-    lines << m_formats.formatDate(m_clock.currentDate());
-    lines << code;
-    lines << name;
-    lines << text(ReportTexts::StartPrefix) + m_formats.formatTime(m_clock.currentTime());
+    m_lines.clear();
+    m_lines << m_formats.formatDate(run.date);
+    m_lines << run.code;
+    m_lines << run.name;
+    m_lines << text(ReportTexts::StartPrefix) + m_formats.formatTime(run.startTime);
 }
 
-void Report::ComputeScaleScores()
+void Report::ComputeScaleScores(RunRecord& run)
 {
-    m_state.ScaleScores = ::ComputeScaleScores(m_state.Answers);
+    run.scores = ::ComputeScaleScores(run.answers);
 }
 
-void Report::AppendReportTimes()
+void Report::AppendReportTimes(const RunRecord& run)
 {
-    // The duration comes from the monotonic clock: times of day would go negative across
-    // midnight and jump with every change of the wall clock.
-    const qint64 nowMs = m_clock.monotonicMs();
-    const QTime end = m_clock.currentTime();
-    const double seconds = static_cast<double>(nowMs - m_state.StartTicksMs) / 1000.0;
-    QStringList& lines = m_state.ReportLines;
-    lines << text(ReportTexts::EndPrefix) + m_formats.formatTime(end);
-    lines << text(ReportTexts::DurationPrefix) + m_formats.formatFixed(seconds, 7, 2) +
-                 text(ReportTexts::DurationSuffix);
+    const double seconds = static_cast<double>(run.durationMs) / 1000.0;
+    m_lines << text(ReportTexts::EndPrefix) + m_formats.formatTime(run.endTime);
+    m_lines << text(ReportTexts::DurationPrefix) + m_formats.formatFixed(seconds, 7, 2) +
+                   text(ReportTexts::DurationSuffix);
 }
 
-void Report::AppendReportBody()
+void Report::AppendReportBody(const RunRecord& run)
 {
-    const PersonalData& p = m_screen.survey.personal;
-    QStringList& lines = m_state.ReportLines;
+    const PersonalData& p = run.personal;
+    QStringList& lines = m_lines;
     lines << QString();
-    appendChoice(lines, ReportTexts::SexPrefix, FormTexts::SexItems, p.rgSex);
-    appendChoice(lines, ReportTexts::AgePrefix, FormTexts::AgeItems, p.rgAge);
-    appendChoice(lines, ReportTexts::EducationPrefix, FormTexts::EducationItems, p.rgEducation);
-    lines << text(ReportTexts::BusinessEducationPrefix) + p.ed31;
-    lines << text(ReportTexts::DegreePrefix) + p.ed32;
-    lines << text(ReportTexts::PositionPrefix) + p.ed33;
+    appendChoice(lines, ReportTexts::SexPrefix, p, PersonalChoices[0]);
+    appendChoice(lines, ReportTexts::AgePrefix, p, PersonalChoices[1]);
+    appendChoice(lines, ReportTexts::EducationPrefix, p, PersonalChoices[2]);
+    lines << text(ReportTexts::BusinessEducationPrefix) + p.businessEducation;
+    lines << text(ReportTexts::DegreePrefix) + p.academicDegree;
+    lines << text(ReportTexts::PositionPrefix) + p.position;
     lines << QString();
-    appendChoice(lines, ReportTexts::StandingPrefix, FormTexts::StandingItems, p.rgStanding);
-    appendChoice(lines, ReportTexts::StandingInPositionPrefix, FormTexts::StandingItems,
-                 p.rgStandingPr);
+    appendChoice(lines, ReportTexts::StandingPrefix, p, PersonalChoices[3]);
+    appendChoice(lines, ReportTexts::StandingInPositionPrefix, p, PersonalChoices[4]);
     lines << text(ReportTexts::Title);
     lines << QString();
-    for (std::size_t k = 0; k < m_state.ScaleScores.size(); ++k) {
-        lines << m_formats.formatFixed(m_state.ScaleScores[k], 5, 2) +
-                     text(ReportTexts::ScoreSeparator) +
+    for (std::size_t k = 0; k < run.scores.size(); ++k) {
+        lines << m_formats.formatFixed(run.scores[k], 5, 2) + text(ReportTexts::ScoreSeparator) +
                      QString::fromUtf8(Resource::ScaleLabels[k]);
     }
     lines << QString();
     lines << text(ReportTexts::AnswersHeading);
     for (int step = 1; step <= Resource::LastQuestionStep; ++step) {
-        lines << QString::number(m_state.Answers[static_cast<std::size_t>(step)])
+        lines << QString::number(run.answers[static_cast<std::size_t>(step)])
                      .rightJustified(5, QLatin1Char(' '));
     }
 }
 
-void Report::WriteReport()
+void Report::WriteReport(const RunRecord& run)
 {
     const QString stamp = m_clock.currentDate().toString(QStringLiteral("yyyyMMdd")) +
                           m_clock.currentTime().toString(QStringLiteral("-HHmmss-zzz"));
-    m_store.save(m_code, encodeLines(m_state.ReportLines), stamp, m_errors);
+    m_store.save(run.code, encodeLines(m_lines), stamp, m_errors);
 }
 
 QByteArray Report::encodeLines(const QStringList& lines)

@@ -3,35 +3,35 @@
 #include "RegionalFormats.h"
 #include "RunReport.h"
 
+#include <QStringList>
+
 class Clock;
 class ErrorBox;
 class ReportStore;
-struct ScreenModel;
-struct SurveyState;
 
-// The report of one run: lines collected in SurveyState::ReportLines, written at the finish in
-// Windows-1251 with CR LF after every line.
+// The report of one run, written from its record: the lines are collected as the run goes and
+// written at the finish in Windows-1251 with CR LF after every line.
 class Report final : public RunReport
 {
 public:
-    Report(SurveyState& state, const ScreenModel& screen, const Clock& clock,
-           RegionalFormats formats, const ReportStore& store, ErrorBox& errors);
+    Report(const Clock& clock, RegionalFormats formats, const ReportStore& store, ErrorBox& errors);
 
-    void AppendReportHeader(const QString& code, const QString& name) override;
-    void ComputeScaleScores() override;
-    void AppendReportTimes() override;
-    void AppendReportBody() override;
-    void WriteReport() override;
+    void AppendReportHeader(const RunRecord& run) override;
+    void ComputeScaleScores(RunRecord& run) override;
+    void AppendReportTimes(const RunRecord& run) override;
+    void AppendReportBody(const RunRecord& run) override;
+    void WriteReport(const RunRecord& run) override;
+
+    // The lines so far.
+    const QStringList& lines() const { return m_lines; }
 
     // The file's bytes for a list of lines.
     static QByteArray encodeLines(const QStringList& lines);
 
 private:
-    SurveyState& m_state;
-    const ScreenModel& m_screen;
     const Clock& m_clock;
     RegionalFormats m_formats;
     const ReportStore& m_store;
     ErrorBox& m_errors;
-    QString m_code;
+    QStringList m_lines;
 };

@@ -1,11 +1,6 @@
 #pragma once
 
-#include "Resource.h"
-
-#include <array>
-
-using ScaleScoreArray = std::array<double, Resource::ScaleCount>;
-using AnswerArray = std::array<qint32, Resource::LastQuestionStep + 1>;
+#include "RunRecord.h"
 
 // Each scale's score is the plain mean of the answers of its group of steps.
 ScaleScoreArray ComputeScaleScores(const AnswerArray& answers);

@@ -3,7 +3,6 @@
 #include "FieldTextValidator.h"
 #include "FontSetup.h"
 #include "FormControls.h"
-#include "FormTexts.h"
 #include "TextTable.h"
 
 #include <QButtonGroup>
@@ -17,33 +16,20 @@ using namespace FormControls;
 
 namespace {
 
+// One radio group a choice of PersonalChoices, in that order.
 struct RadioGroupLayout
 {
     const char* name;
     const char* caption;
     QRect geometry;
-    std::span<const char* const> items;
-    int PersonalData::*choice;
 };
 
-const std::array<RadioGroupLayout, 5> RadioGroups{{
-    {"rgSex", "1. Пол", {8, 3, 121, 70}, FormTexts::SexItems, &PersonalData::rgSex},
-    {"rgAge", "2. Возраст", {8, 80, 121, 112}, FormTexts::AgeItems, &PersonalData::rgAge},
-    {"rgEducation",
-     "3. Образование",
-     {136, 3, 209, 190},
-     FormTexts::EducationItems,
-     &PersonalData::rgEducation},
-    {"rgStanding",
-     "4. Стаж работы на данном предприятии",
-     {352, 3, 337, 190},
-     FormTexts::StandingItems,
-     &PersonalData::rgStanding},
-    {"rgStandingPr",
-     "5. Время работы в данной должности",
-     {696, 3, 305, 190},
-     FormTexts::StandingItems,
-     &PersonalData::rgStandingPr},
+const std::array<RadioGroupLayout, PersonalChoices.size()> RadioGroups{{
+    {"rgSex", "1. Пол", {8, 3, 121, 70}},
+    {"rgAge", "2. Возраст", {8, 80, 121, 112}},
+    {"rgEducation", "3. Образование", {136, 3, 209, 190}},
+    {"rgStanding", "4. Стаж работы на данном предприятии", {352, 3, 337, 190}},
+    {"rgStandingPr", "5. Время работы в данной должности", {696, 3, 305, 190}},
 }};
 
 struct LabelLayout
@@ -69,17 +55,17 @@ const std::array<LabelLayout, 3> Labels{{
      Qt::AlignRight | Qt::AlignTop},
 }};
 
+// One field a text of PersonalTexts, in that order.
 struct FieldLayout
 {
     const char* name;
     QRect geometry;
-    QString PersonalData::*text;
 };
 
-const std::array<FieldLayout, 3> Fields{{
-    {"ed31", {328, 200, 673, 28}, &PersonalData::ed31},
-    {"ed32", {328, 240, 673, 28}, &PersonalData::ed32},
-    {"ed33", {328, 280, 673, 28}, &PersonalData::ed33},
+const std::array<FieldLayout, PersonalTexts.size()> Fields{{
+    {"ed31", {328, 200, 673, 28}},
+    {"ed32", {328, 240, 673, 28}},
+    {"ed33", {328, 280, 673, 28}},
 }};
 
 // The items fill the group below its caption in equal rows, as a radio group arranges them.
@@ -107,20 +93,21 @@ PersonalDataPanel::PersonalDataPanel(QWidget* parent, PersonalData& data)
     std::array<QList<QWidget*>, 5> groupButtons;
     for (std::size_t g = 0; g < RadioGroups.size(); ++g) {
         const RadioGroupLayout& layout = RadioGroups[g];
+        const PersonalChoice& choice = PersonalChoices[g];
         QGroupBox* box =
             groupBox(this, layout.name, text(layout.caption), layout.geometry, font, Maroon);
         auto* buttons = new QButtonGroup(box);
-        const int count = static_cast<int>(layout.items.size());
+        const int count = static_cast<int>(choice.items.size());
         for (int i = 0; i < count; ++i) {
-            auto* item = new QRadioButton(text(layout.items[static_cast<std::size_t>(i)]), box);
+            auto* item = new QRadioButton(text(choice.items[static_cast<std::size_t>(i)]), box);
             item->setObjectName(QStringLiteral("%1Item%2").arg(QLatin1String(layout.name)).arg(i));
             item->setGeometry(itemGeometry(box, i, count));
             buttons->addButton(item, i);
             groupButtons[g] << item;
         }
-        m_groups[g] = Group{layout.choice, buttons};
-        connect(buttons, &QButtonGroup::idClicked, this, [this, choice = layout.choice](int id) {
-            m_data.*choice = id;
+        m_groups[g] = Group{choice.value, buttons};
+        connect(buttons, &QButtonGroup::idClicked, this, [this, value = choice.value](int id) {
+            m_data.*value = id;
             emit edited();
         });
     }
@@ -137,10 +124,10 @@ PersonalDataPanel::PersonalDataPanel(QWidget* parent, PersonalData& data)
         setTextColour(edit, Maroon);
         // The report file holds only what its code page can.
         FieldTextValidator::attach(edit);
-        m_fields[f] = Field{layout.text, edit};
+        m_fields[f] = Field{PersonalTexts[f], edit};
         connect(edit, &QLineEdit::inputRejected, this, &PersonalDataPanel::textRefused);
         connect(edit, &QLineEdit::textEdited, this,
-                [this, field = layout.text](const QString& typed) {
+                [this, field = PersonalTexts[f]](const QString& typed) {
                     m_data.*field = typed;
                     emit edited();
                 });

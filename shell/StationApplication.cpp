@@ -14,8 +14,7 @@ StationApplication::StationApplication(const Paths& paths)
     m_form = std::make_unique<TForm1>(m_screen);
     m_platform = PlatformServices::create(m_form.get());
     m_errors = std::make_unique<MessageErrorBox>(m_form.get());
-    m_report = std::make_unique<Report>(m_state, m_screen, m_clock, RegionalFormats::fromSystem(),
-                                        m_store, *m_errors);
+    m_report = std::make_unique<Report>(m_clock, RegionalFormats::fromSystem(), m_store, *m_errors);
     const Platform platform = m_platform->platform();
     m_steps = std::make_unique<StepMachine>(m_state, m_screen, *m_report, m_clock, platform.sound,
                                             platform.pointer);

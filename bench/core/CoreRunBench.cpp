@@ -47,22 +47,18 @@ public:
 class BytesReport final : public RunReport
 {
 public:
-    BytesReport(Report& report, const SurveyState& state) : m_report(report), m_state(state) {}
+    explicit BytesReport(Report& report) : m_report(report) {}
 
-    void AppendReportHeader(const QString& code, const QString& name) override
-    {
-        m_report.AppendReportHeader(code, name);
-    }
-    void ComputeScaleScores() override { m_report.ComputeScaleScores(); }
-    void AppendReportTimes() override { m_report.AppendReportTimes(); }
-    void AppendReportBody() override { m_report.AppendReportBody(); }
-    void WriteReport() override { bytes = Report::encodeLines(m_state.ReportLines); }
+    void AppendReportHeader(const RunRecord& run) override { m_report.AppendReportHeader(run); }
+    void ComputeScaleScores(RunRecord& run) override { m_report.ComputeScaleScores(run); }
+    void AppendReportTimes(const RunRecord& run) override { m_report.AppendReportTimes(run); }
+    void AppendReportBody(const RunRecord& run) override { m_report.AppendReportBody(run); }
+    void WriteReport(const RunRecord&) override { bytes = Report::encodeLines(m_report.lines()); }
 
     QByteArray bytes;
 
 private:
     Report& m_report;
-    const SurveyState& m_state;
 };
 
 struct Run
@@ -74,8 +70,8 @@ struct Run
     SurveyState state;
     ScreenModel screen;
     OperatorCredentials credentials;
-    Report report{state, screen, clock, RegionalFormats::fromSystem(), store, errors};
-    BytesReport bytes{report, state};
+    Report report{clock, RegionalFormats::fromSystem(), store, errors};
+    BytesReport bytes{report};
     StepMachine steps{state, screen, bytes, clock, platform, platform};
     Station station{screen, state, steps, platform.platform(), credentials, errors};
 

@@ -36,10 +36,10 @@ private slots:
         StationRun some;
         some.code = QStringLiteral("B;7");
         some.name = QStringLiteral("O'Neil, \"Jr\"");
-        some.personal.rgSex = 0;
-        some.personal.rgStandingPr = 4;
-        some.personal.ed31 = QString();
-        some.personal.ed32 = QStringLiteral("Text");
+        some.personal.sex = 0;
+        some.personal.standingInPosition = 4;
+        some.personal.businessEducation = QString();
+        some.personal.academicDegree = QStringLiteral("Text");
         some.start = QTime(23, 59, 30);
         some.durationMs = 61'010; // past midnight
         some.answers = StationReports::varied(5);
@@ -49,8 +49,8 @@ private slots:
         StationRun ones;
         ones.answers.fill(1);
         ones.answers[0] = 0; // no step 0 answer
-        ones.personal.rgAge = 3;
-        ones.personal.rgEducation = 5;
+        ones.personal.age = 3;
+        ones.personal.education = 5;
         ones.formats = russian();
         QTest::newRow("every answer 1") << ones;
 
@@ -74,31 +74,31 @@ private slots:
         QVERIFY2(read.ok(), qPrintable(read.error ? read.error->text() : QString()));
         const CollectedReport& r = read.report;
         QCOMPARE(r.sourceFile, path);
-        QCOMPARE(r.date, run.date);
+        QCOMPARE(r.run.date, run.date);
         QCOMPARE(r.dateText, run.formats.formatDate(run.date));
-        QCOMPARE(r.code, run.code);
-        QCOMPARE(r.name, run.name);
-        QCOMPARE(r.startTime, run.start);
+        QCOMPARE(r.run.code, run.code);
+        QCOMPARE(r.run.name, run.name);
+        QCOMPARE(r.run.startTime, run.start);
         const QTime end = run.start.addMSecs(static_cast<int>(run.durationMs % 86'400'000));
-        QCOMPARE(r.endTime, QTime(end.hour(), end.minute(), end.second()));
+        QCOMPARE(r.run.endTime, QTime(end.hour(), end.minute(), end.second()));
         QCOMPARE(r.startText, run.formats.formatTime(run.start));
-        QCOMPARE(QString::number(r.durationSeconds, 'f', 3),
+        QCOMPARE(QString::number(r.run.durationMs / 1000.0, 'f', 3),
                  QString::number(run.durationMs / 1000.0, 'f', 2) + QLatin1Char('0'));
 
         const PersonalData& p = run.personal;
-        QCOMPARE(r.personal.rgSex, p.rgSex);
-        QCOMPARE(r.personal.rgAge, p.rgAge);
-        QCOMPARE(r.personal.rgEducation, p.rgEducation);
-        QCOMPARE(r.personal.rgStanding, p.rgStanding);
-        QCOMPARE(r.personal.rgStandingPr, p.rgStandingPr);
-        QCOMPARE(r.personal.ed31, p.ed31);
-        QCOMPARE(r.personal.ed32, p.ed32);
-        QCOMPARE(r.personal.ed33, p.ed33);
+        QCOMPARE(r.run.personal.sex, p.sex);
+        QCOMPARE(r.run.personal.age, p.age);
+        QCOMPARE(r.run.personal.education, p.education);
+        QCOMPARE(r.run.personal.standing, p.standing);
+        QCOMPARE(r.run.personal.standingInPosition, p.standingInPosition);
+        QCOMPARE(r.run.personal.businessEducation, p.businessEducation);
+        QCOMPARE(r.run.personal.academicDegree, p.academicDegree);
+        QCOMPARE(r.run.personal.position, p.position);
 
-        QCOMPARE(r.answers, run.answers);
+        QCOMPARE(r.run.answers, run.answers);
         const ScaleScoreArray expected = ComputeScaleScores(run.answers);
         for (std::size_t k = 0; k < expected.size(); ++k)
-            QVERIFY(qAbs(r.printedScores[k] - expected[k]) <= 0.005);
+            QVERIFY(qAbs(r.run.scores[k] - expected[k]) <= 0.005);
         QCOMPARE(r.computedScores, expected);
         QVERIFY(r.flags.empty());
 
@@ -106,9 +106,9 @@ private slots:
         const ReadResult plain = readReportFile(path, ReportParser());
         QVERIFY(plain.ok());
         QCOMPARE(plain.report.dateText, r.dateText);
-        QVERIFY(!plain.report.date.isValid());
+        QVERIFY(!plain.report.run.date.isValid());
         QCOMPARE(plain.report.endText, r.endText);
-        QVERIFY(!plain.report.endTime.isValid());
+        QVERIFY(!plain.report.run.endTime.isValid());
     }
 
     void readsBackUnderEveryRegion_data()
@@ -159,9 +159,9 @@ private slots:
         const ReadResult read = ReportParser(RegionalFormats::fromLocale(locale))
                                     .parse(bytes, QStringLiteral("R-001.ZK.txt"));
         QVERIFY2(read.ok(), qPrintable(read.error ? read.error->text() : QString()));
-        QCOMPARE(read.report.date, run.date);
-        QCOMPARE(read.report.startTime, run.start);
-        QCOMPARE(read.report.durationSeconds, 754.25);
+        QCOMPARE(read.report.run.date, run.date);
+        QCOMPARE(read.report.run.startTime, run.start);
+        QCOMPARE(read.report.run.durationMs, 754250);
         QVERIFY(read.report.flags.empty());
     }
 

@@ -4,7 +4,7 @@
 #include "RecordingErrorBox.h"
 #include "Report.h"
 #include "ReportStore.h"
-#include "SurveyState.h"
+#include "RunRecord.h"
 #include "SystemFileSystem.h"
 
 namespace {
@@ -14,24 +14,24 @@ namespace {
 struct Rig
 {
     explicit Rig(const StationRun& run, const QString& folder)
-        : store(folder, QString(), systemFileSystem()),
-          report(state, screen, clock, run.formats, store, errors)
+        : store(folder, QString(), systemFileSystem()), report(clock, run.formats, store, errors)
     {
-        screen.survey.personal = run.personal;
         clock.date = run.date;
         clock.time = run.start;
-        report.AppendReportHeader(run.code, run.name);
-        state.StartTime = clock.currentTime();
-        state.StartTicksMs = clock.monotonicMs();
-        state.Answers = run.answers;
+        record.code = run.code;
+        record.name = run.name;
+        takeStartReadings(record, clock);
+        report.AppendReportHeader(record);
+        record.answers = run.answers;
+        record.personal = run.personal;
         clock.advance(run.durationMs);
-        report.ComputeScaleScores();
-        report.AppendReportTimes();
-        report.AppendReportBody();
+        takeEndReadings(record, clock);
+        report.ComputeScaleScores(record);
+        report.AppendReportTimes(record);
+        report.AppendReportBody(record);
     }
 
-    SurveyState state;
-    ScreenModel screen;
+    RunRecord record;
     FixedClock clock;
     RecordingErrorBox errors;
     ReportStore store;
@@ -55,13 +55,13 @@ AnswerArray varied(int seed)
 QByteArray bytes(const StationRun& run)
 {
     Rig rig(run, QString());
-    return Report::encodeLines(rig.state.ReportLines);
+    return Report::encodeLines(rig.report.lines());
 }
 
 QString write(const StationRun& run, const QString& folder)
 {
     Rig rig(run, folder);
-    rig.report.WriteReport();
+    rig.report.WriteReport(rig.record);
     if (!rig.errors.errors.isEmpty())
         return QString();
     return rig.store.reportPath(run.code);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "RegionalFormats.h"
+#include "RunRecord.h"
 #include "ScaleScores.h"
-#include "ScreenModel.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -13,7 +13,7 @@ class SummaryChartTest : public QObject
     static CollectedReport scored(const ScaleScoreArray& scores)
     {
         CollectedReport r;
-        r.printedScores = scores;
+        r.run.scores = scores;
         return r;
     }
 

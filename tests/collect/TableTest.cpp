@@ -85,8 +85,8 @@ private slots:
         StationRun run;
         run.name = QStringLiteral("Петров, \"Пётр\"");
         run.personal = SampleRespondent::everyChoice();
-        run.personal.ed31 = QStringLiteral("курсы MBA, 2019");
-        run.personal.ed33 = QStringLiteral("Начальник отдела \"Снабжение\"");
+        run.personal.businessEducation = QStringLiteral("курсы MBA, 2019");
+        run.personal.position = QStringLiteral("Начальник отдела \"Снабжение\"");
         run.answers = StationReports::varied(1);
         const QByteArray table = TableWriter(csv()).write({readBack(run)});
         QVERIFY(table.startsWith("\xEF\xBB\xBF"));
@@ -178,7 +178,7 @@ private slots:
         QFETCH(QString, position);
         QFETCH(QString, cell);
         StationRun run;
-        run.personal.ed33 = position;
+        run.personal.position = position;
         TableOptions options;
         options.formulaGuard = guard;
         const QString row = firstRow(TableWriter(options).write({readBack(run)}));

@@ -247,7 +247,7 @@ private slots:
         r.station.FormKeyDown(VkReturn);
         for (int n = 1; n <= 36; ++n) {
             r.station.FormKeyDown('3' | 0x100); // only the low 8 bits count
-            QCOMPARE(r.state.Answers[n], 3);
+            QCOMPARE(r.state.run.answers[n], 3);
             r.station.FormKeyDown(VkReturn);
         }
         QCOMPARE(r.state.StepNo, 37);

@@ -42,7 +42,7 @@ private slots:
     void startOpensTheExample()
     {
         Rig r;
-        r.state.Answers.fill(9);
+        r.state.run.answers.fill(9);
         r.steps.Start(QStringLiteral("A-17"), QStringLiteral("Иванов И.И."));
 
         QCOMPARE(r.report.calls, QStringList{QStringLiteral("header A-17 Иванов И.И.")});
@@ -56,10 +56,10 @@ private slots:
         QCOMPARE(r.screen.front, FrontPanel::paTest);
         QCOMPARE(r.screen.focus.target, FocusTarget::gbAnswer);
         QCOMPARE(r.platform.calls, QStringList{QStringLiteral("pointer 0 0")});
-        QCOMPARE(r.state.StartTime, r.clock.time);
-        QCOMPARE(r.state.StartTicksMs, r.clock.ticksMs);
+        QCOMPARE(r.state.run.startTime, r.clock.time);
+        QCOMPARE(r.state.run.startTicksMs, r.clock.ticksMs);
         for (int n = 1; n <= 36; ++n)
-            QCOMPARE(r.state.Answers[n], 0);
+            QCOMPARE(r.state.run.answers[n], 0);
     }
 
     void continueIsGatedByAChoice()
@@ -79,7 +79,7 @@ private slots:
             QCOMPARE(r.s().sbShotInstr.text, text(StepMachine::StatusUseScale));
             r.choose(1);
             r.choose(2); // a second choice replaces the first
-            QCOMPARE(r.state.Answers[n], 2);
+            QCOMPARE(r.state.run.answers[n], 2);
             QCOMPARE(r.s().scale.point(1).numeral, TextColour::Black);
             r.steps.Continue();
         }
@@ -93,18 +93,18 @@ private slots:
         r.steps.Start(QStringLiteral("1"), QStringLiteral("N"));
         const SurveyState before = r.state;
         r.choose(5);
-        QCOMPARE(r.state.Answers, before.Answers);
+        QCOMPARE(r.state.run.answers, before.run.answers);
         QCOMPARE(r.state.StepNo, 0);
 
         r.steps.Continue();
         r.answerUntil(27, 4);
         r.choose(3); // the part-3 example is stored but counts towards no scale
-        QCOMPARE(r.state.Answers[27], 3);
+        QCOMPARE(r.state.run.answers[27], 3);
 
         r.answerUntil(37, 2);
-        const auto answers = r.state.Answers;
+        const auto answers = r.state.run.answers;
         r.choose(2);
-        QCOMPARE(r.state.Answers, answers);
+        QCOMPARE(r.state.run.answers, answers);
         QCOMPARE(r.state.StepNo, 37);
     }
 
@@ -234,26 +234,25 @@ private slots:
         Rig r;
         r.steps.Start(QStringLiteral("1"), QStringLiteral("N"));
         r.answerUntil(37, 3);
-        r.screen.survey.personal.rgSex = 1;
-        r.screen.survey.personal.ed31 = QStringLiteral("да");
-        r.state.ReportLines << QStringLiteral("line of the first run");
+        r.screen.survey.personal.sex = 1;
+        r.screen.survey.personal.businessEducation = QStringLiteral("да");
 
         r.steps.Start(QStringLiteral("2"), QStringLiteral("M"));
         const SurveyScreen fresh;
-        QVERIFY(r.state.ReportLines.isEmpty()); // the recording report appends nothing
+        QCOMPARE(r.report.calls.last(), QStringLiteral("header 2 M"));
         QCOMPARE(r.s().mInstruction.lines, fresh.mInstruction.lines);
         QCOMPARE(r.s().mInstruction.pointSize, 0);
         QVERIFY(r.s().gbQuestions.visible && r.s().gbAnswer.visible);
         QCOMPARE(r.s().gbAnswer.caption, fresh.gbAnswer.caption);
         QVERIFY(!r.s().gbA && !r.s().gbB && !r.s().pa4.visible);
-        QCOMPARE(r.s().personal.rgSex, -1);
-        QCOMPARE(r.s().personal.ed31, QStringLiteral("Text"));
+        QCOMPARE(r.s().personal.sex, -1);
+        QCOMPARE(r.s().personal.businessEducation, QStringLiteral("Text"));
         QCOMPARE(r.s().scale.shownPoints(), 7);
         QCOMPARE(r.s().scale.buildCount(), 2);
         QVERIFY(r.s().bbContinue.visible && !r.s().bbContinue.enabled);
         QVERIFY(r.s().sbShotInstr.visible);
         QCOMPARE(r.state.StepNo, 0);
-        QCOMPARE(r.state.Answers[5], 0);
+        QCOMPARE(r.state.run.answers[5], 0);
     }
 };
 

@@ -3,9 +3,9 @@
 #include "FixedClock.h"
 #include "RecordingErrorBox.h"
 #include "ReportStore.h"
+#include "RunRecord.h"
 #include "SampleRespondent.h"
 #include "ScreenModel.h"
-#include "SurveyState.h"
 #include "SystemFileSystem.h"
 
 #include <QFile>
@@ -40,30 +40,31 @@ struct Rig
     {
     }
 
-    // Opens the run as the step machine does: the header, then the start readings.
+    // Opens the run as the step machine does: the start readings, then the header.
     void start(const QString& code, const QString& name)
     {
-        report.AppendReportHeader(code, name);
-        state.StartTime = clock.currentTime();
-        state.StartTicksMs = clock.monotonicMs();
+        run.code = code;
+        run.name = name;
+        takeStartReadings(run, clock);
+        report.AppendReportHeader(run);
     }
 
     // The finish, in the step machine's order.
     void finish()
     {
-        report.ComputeScaleScores();
-        report.AppendReportTimes();
-        report.AppendReportBody();
-        report.WriteReport();
+        report.ComputeScaleScores(run);
+        takeEndReadings(run, clock);
+        report.AppendReportTimes(run);
+        report.AppendReportBody(run);
+        report.WriteReport(run);
     }
 
     QTemporaryDir dir;
     FixedClock clock;
-    SurveyState state;
-    ScreenModel screen;
+    RunRecord run;
     ReportStore store;
     RecordingErrorBox errors;
-    Report report{state, screen, clock, fixedFormats(), store, errors};
+    Report report{clock, fixedFormats(), store, errors};
 };
 
 } // namespace
@@ -77,6 +78,7 @@ private slots:
     void wholeReport();
     void durationIsRealElapsedTime_data();
     void durationIsRealElapsedTime();
+    void headerStartsAFreshReport();
 };
 
 void ReportTest::wholeReport_data()
@@ -107,8 +109,8 @@ void ReportTest::wholeReport()
     Rig rig;
     rig.start(QStringLiteral("К-17"), QStringLiteral("Ёлкина А.Б."));
     for (int n = 1; n <= Resource::LastQuestionStep; ++n)
-        rig.state.Answers[static_cast<std::size_t>(n)] = answers.at(n - 1);
-    rig.screen.survey.personal = personal;
+        rig.run.answers[static_cast<std::size_t>(n)] = answers.at(n - 1);
+    rig.run.personal = personal;
     rig.clock.advance(elapsedMs);
     rig.finish();
 
@@ -147,9 +149,21 @@ void ReportTest::durationIsRealElapsedTime()
     rig.start(QStringLiteral("1"), QStringLiteral("И"));
     rig.clock.time = end;
     rig.clock.ticksMs += elapsedMs;
-    rig.report.AppendReportTimes();
+    takeEndReadings(rig.run, rig.clock);
+    rig.report.AppendReportTimes(rig.run);
 
-    QCOMPARE(rig.state.ReportLines.mid(4), (QStringList{endLine, durationLine}));
+    QCOMPARE(rig.report.lines().mid(4), (QStringList{endLine, durationLine}));
+}
+
+// A second run of the same program instance, after a finished or an abandoned one.
+void ReportTest::headerStartsAFreshReport()
+{
+    Rig rig;
+    rig.start(QStringLiteral("1"), QStringLiteral("И"));
+    rig.report.AppendReportBody(rig.run);
+    rig.start(QStringLiteral("2"), QStringLiteral("К"));
+    QCOMPARE(rig.report.lines().size(), 4);
+    QCOMPARE(rig.report.lines().value(1), QStringLiteral("2"));
 }
 
 QTEST_GUILESS_MAIN(ReportTest)

@@ -43,7 +43,7 @@ class WholeRunTest : public QObject
         SurveyState state;
         ScreenModel screen;
         OperatorCredentials credentials;
-        Report report{state, screen, clock, formats, store, errors};
+        Report report{clock, formats, store, errors};
         StepMachine steps{state, screen, report, clock, platform, platform};
         Station station{screen, state, steps, platform.platform(), credentials, errors};
     };

@@ -4,8 +4,8 @@
 #include "AnswerScaleView.h"
 #include "CaptionBox.h"
 #include "FontSetup.h"
-#include "FormTexts.h"
 #include "Parts.h"
+#include "PersonalData.h"
 #include "ScreenFixture.h"
 #include "StatusPanel.h"
 #include "TextBox.h"
@@ -252,11 +252,11 @@ void FormLayoutTest::radioGroups_data()
             out << QString::fromUtf8(item);
         return out;
     };
-    QTest::newRow("rgSex") << items(FormTexts::SexItems);
-    QTest::newRow("rgAge") << items(FormTexts::AgeItems);
-    QTest::newRow("rgEducation") << items(FormTexts::EducationItems);
-    QTest::newRow("rgStanding") << items(FormTexts::StandingItems);
-    QTest::newRow("rgStandingPr") << items(FormTexts::StandingItems);
+    QTest::newRow("rgSex") << items(PersonalItems::Sex);
+    QTest::newRow("rgAge") << items(PersonalItems::Age);
+    QTest::newRow("rgEducation") << items(PersonalItems::Education);
+    QTest::newRow("rgStanding") << items(PersonalItems::Standing);
+    QTest::newRow("rgStandingPr") << items(PersonalItems::Standing);
 }
 
 void FormLayoutTest::radioGroups()

@@ -115,7 +115,7 @@ void KeyForwardingTest::digitInFieldChoosesAndTypes()
 
     f.pressKey(Qt::Key_2);
     QCOMPARE(field->text(), QStringLiteral("Text2"));
-    QCOMPARE(f.model.survey.personal.ed31, QStringLiteral("Text2"));
+    QCOMPARE(f.model.survey.personal.businessEducation, QStringLiteral("Text2"));
     // The hidden-behind scale button was pressed and chosen; nothing is stored at this step.
     QCOMPARE(f.model.survey.scale.PressedPoint(), 2);
     QVERIFY(f.scaleButton(2)->isChecked());
@@ -132,10 +132,10 @@ void KeyForwardingTest::digitAndEnterDriveTheQuestionnaire()
     QVERIFY(f.scaleButton(5)->isChecked());
     QCOMPARE(f.scaleButton(5)->palette().color(QPalette::ButtonText), QColor(Qt::red));
     QVERIFY(f.control("bbContinue")->isEnabled());
-    QCOMPARE(f.state.Answers[1], 5);
+    QCOMPARE(f.state.run.answers[1], 5);
 
     f.pressKey(Qt::Key_3, Qt::KeypadModifier);
-    QCOMPARE(f.state.Answers[1], 5);
+    QCOMPARE(f.state.run.answers[1], 5);
 
     f.pressKey(Qt::Key_Return);
     QCOMPARE(f.state.StepNo, 2);

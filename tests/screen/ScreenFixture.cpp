@@ -13,7 +13,7 @@ ScreenFixture::ScreenFixture(const QString& resultsFolder) : m_platform(platform
     RunReport* runReport = &recording;
     if (!resultsFolder.isEmpty()) {
         store = std::make_unique<ReportStore>(resultsFolder, resultsFolder, systemFileSystem());
-        report = std::make_unique<Report>(state, model, clock, RegionalFormats(), *store, errors);
+        report = std::make_unique<Report>(clock, RegionalFormats(), *store, errors);
         runReport = report.get();
     }
     form = std::make_unique<TForm1>(model);

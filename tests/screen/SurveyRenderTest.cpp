@@ -216,9 +216,9 @@ void SurveyRenderTest::pressedPoint()
     f.clickPoint(3); // the pressed one stays pressed and is chosen again
     QVERIFY(f.scaleButton(3)->isChecked());
     QCOMPARE(f.model.survey.sbShotInstr.text, QString::fromUtf8(StepMachine::StatusNextQuestion));
-    QCOMPARE(f.state.Answers[1], 3);
+    QCOMPARE(f.state.run.answers[1], 3);
     f.clickPoint(5);
-    QCOMPARE(f.state.Answers[1], 5);
+    QCOMPARE(f.state.run.answers[1], 5);
     for (int k = 1; k <= 7; ++k) {
         QCOMPARE(f.scaleButton(k)->isChecked(), k == 5);
         QCOMPARE(f.scaleButton(k)->palette().color(QPalette::ButtonText),
@@ -315,7 +315,7 @@ void SurveyRenderTest::mouseRunWritesReport()
     QCOMPARE(f.model.ScreenPhase, int(PhaseFinished));
     QVERIFY2(f.errors.errors.isEmpty(), qPrintable(f.errors.errors.join('\n')));
     for (int step = 1; step <= Resource::LastQuestionStep; ++step) {
-        QCOMPARE(f.state.Answers[static_cast<std::size_t>(step)],
+        QCOMPARE(f.state.run.answers[static_cast<std::size_t>(step)],
                  1 + step % Resource::pointsOfStep(step));
     }
     QFile report(f.store->reportPath(QStringLiteral("M-5")));

@@ -96,7 +96,7 @@ void X11KeysTest::digitKeys()
     ScreenFixture f;
     prepare(f, layout, 1);
     press(keys);
-    QCOMPARE(f.state.Answers[1], answer);
+    QCOMPARE(f.state.run.answers[1], answer);
     if (answer == 0)
         return;
     QVERIFY(f.scaleButton(answer)->isChecked());
@@ -113,7 +113,7 @@ void X11KeysTest::digitInFieldUnderRussianLayout()
     field->end(false);
     press(QStringLiteral("shift+2"));
     QCOMPARE(field->text(), QStringLiteral("Text\""));
-    QCOMPARE(f.model.survey.personal.ed32, QStringLiteral("Text\""));
+    QCOMPARE(f.model.survey.personal.academicDegree, QStringLiteral("Text\""));
     QCOMPARE(f.model.survey.scale.PressedPoint(), 2);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RunRecord.h"
 #include "RunReport.h"
 
 #include <QStringList>
@@ -8,14 +9,14 @@
 class RecordingRunReport final : public RunReport
 {
 public:
-    void AppendReportHeader(const QString& code, const QString& name) override
+    void AppendReportHeader(const RunRecord& run) override
     {
-        calls << QStringLiteral("header %1 %2").arg(code, name);
+        calls << QStringLiteral("header %1 %2").arg(run.code, run.name);
     }
-    void ComputeScaleScores() override { calls << QStringLiteral("scores"); }
-    void AppendReportTimes() override { calls << QStringLiteral("times"); }
-    void AppendReportBody() override { calls << QStringLiteral("body"); }
-    void WriteReport() override { calls << QStringLiteral("write"); }
+    void ComputeScaleScores(RunRecord&) override { calls << QStringLiteral("scores"); }
+    void AppendReportTimes(const RunRecord&) override { calls << QStringLiteral("times"); }
+    void AppendReportBody(const RunRecord&) override { calls << QStringLiteral("body"); }
+    void WriteReport(const RunRecord&) override { calls << QStringLiteral("write"); }
 
     QStringList calls;
 };

@@ -17,14 +17,14 @@ inline QList<int> answers()
 inline PersonalData everyChoice()
 {
     PersonalData p;
-    p.rgSex = 1;
-    p.rgAge = 2;
-    p.rgEducation = 5;
-    p.rgStanding = 0;
-    p.rgStandingPr = 4;
-    p.ed31 = QStringLiteral("Да");
-    p.ed32 = QStringLiteral("Нет");
-    p.ed33 = QStringLiteral("Инженер №2");
+    p.sex = 1;
+    p.age = 2;
+    p.education = 5;
+    p.standing = 0;
+    p.standingInPosition = 4;
+    p.businessEducation = QStringLiteral("Да");
+    p.academicDegree = QStringLiteral("Нет");
+    p.position = QStringLiteral("Инженер №2");
     return p;
 }
 
