@@ -18,8 +18,8 @@ CaptionBox::CaptionBox(QWidget* parent, const QString& name, const QRect& geomet
     setObjectName(name);
     setGeometry(geometry);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    // It takes the focus on a click or Tab as a text box would; keys still reach the window.
-    setFocusPolicy(Qt::StrongFocus);
+    // Only read, as the text boxes: no stop of the keyboard; the digit keys reach the window.
+    setFocusPolicy(Qt::NoFocus);
     setFont(font);
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Qt::white);

@@ -1,6 +1,7 @@
 #include "ORINmotivUnit.h"
 
 #include "AnswerScaleView.h"
+#include "FocusMark.h"
 #include "FontSetup.h"
 #include "KeyMapping.h"
 #include "ResourcePaths.h"
@@ -38,6 +39,7 @@ TForm1::TForm1(ScreenModel& model, QWidget* parent) : QWidget(parent), m_model(m
     // paTest first: its question text leads the tab order.
     m_survey = new SurveyPanel(this, m_model.survey.personal);
     m_signIn = new SignInPanel(this);
+    m_focusMark = new FocusMark(this);
 
     connect(m_survey, &SurveyPanel::continueClicked, this, &TForm1::bbContinueClick);
     connect(m_survey, &SurveyPanel::pointClicked, this, &TForm1::sbAnswerSelectClick);
@@ -156,9 +158,9 @@ void TForm1::showEvent(QShowEvent* event)
         m_warmUpScheduled = true;
         QTimer::singleShot(WarmUpDelayMs, m_survey, &SurveyPanel::warmUpPersonalData);
     }
+    // With nothing to focus on the screen (the sign-in before the About box), the keys go to
+    // the window itself.
     renderFocus();
-    if (!focusWidget())
-        m_survey->mQuestion()->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)
@@ -175,6 +177,8 @@ void TForm1::render()
     m_signIn->render(m_model.signIn);
     renderFront();
     renderFocus();
+    dropHiddenFocus();
+    m_focusMark->follow();
     emit rendered();
     if (m_model.closeRequested && !m_closeApplied) {
         m_closeApplied = true;
@@ -187,10 +191,14 @@ void TForm1::renderFront()
     if (m_front == m_model.front)
         return;
     m_front = m_model.front;
-    if (m_model.front == FrontPanel::PaPassword)
-        m_signIn->raise();
-    else
-        m_survey->raise();
+    // The panel behind is hidden, not only covered: none of its controls can take the focus or
+    // a key (Tab would otherwise reach the sign-in's exit button from the questionnaire).
+    const bool signIn = m_model.front == FrontPanel::PaPassword;
+    QWidget* front = signIn ? static_cast<QWidget*>(m_signIn) : m_survey;
+    QWidget* behind = signIn ? static_cast<QWidget*>(m_survey) : m_signIn;
+    front->show();
+    front->raise();
+    behind->hide();
 }
 
 void TForm1::renderFocus()
@@ -206,6 +214,15 @@ void TForm1::renderFocus()
         target->setFocus(Qt::OtherFocusReason);
         m_pendingFocus = FocusTarget::None;
     }
+}
+
+void TForm1::dropHiddenFocus()
+{
+    // Qt leaves the focus with a control that was hidden when no other one could take it (the
+    // personal data at the finish); it would still get the keys. The window takes them instead.
+    QWidget* focused = focusWidget();
+    if (focused && focused != this && !focused->isVisible())
+        focused->clearFocus();
 }
 
 QWidget* TForm1::focusTarget(FocusTarget target) const

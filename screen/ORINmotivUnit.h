@@ -8,6 +8,7 @@
 #include <utility>
 
 class AnswerScaleView;
+class FocusMark;
 class SignInPanel;
 class SurveyPanel;
 
@@ -31,6 +32,7 @@ public:
     void FormCreate();
 
     AnswerScaleView& answerScale() const;
+    const FocusMark& focusMark() const { return *m_focusMark; }
 
 public slots:
     // A command of the window menu.
@@ -71,12 +73,14 @@ private:
 
     void renderFront();
     void renderFocus();
+    void dropHiddenFocus();
     QWidget* focusTarget(FocusTarget target) const;
 
     ScreenModel& m_model;
     Station* m_station = nullptr;
     SurveyPanel* m_survey;
     SignInPanel* m_signIn;
+    FocusMark* m_focusMark;
     std::optional<FrontPanel> m_front;
     int m_focusSerial = 0;
     // A focus request waits here while its control is hidden.

@@ -133,11 +133,12 @@ PersonalDataPanel::PersonalDataPanel(QWidget* parent, PersonalData& data)
                 });
     }
 
-    // Tab order: sex, age, education, the three fields, then the two standings.
-    QList<QWidget*> order = groupButtons[0] + groupButtons[1] + groupButtons[2];
+    // Tab order is reading order: the numbered groups 1 to 5, then the three fields below them.
+    QList<QWidget*> order;
+    for (const QList<QWidget*>& buttons : groupButtons)
+        order += buttons;
     for (const Field& field : m_fields)
         order << field.edit;
-    order += groupButtons[3] + groupButtons[4];
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 

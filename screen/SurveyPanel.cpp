@@ -34,13 +34,11 @@ QColor colourOf(TextColour colour)
     return Qt::black;
 }
 
-// The question and job texts: word-wrapped; Enter and Tab stay with the window.
+// The question and job texts: word-wrapped.
 TextBox* questionText(QWidget* parent, const char* name, const QRect& geometry)
 {
-    auto* box = new TextBox(parent, QString::fromLatin1(name), geometry,
-                            FontSetup::pixelFont(FontSetup::CourierNew, 21), TextBox::Wrap::Words);
-    box->setKeepsTab(true);
-    return box;
+    return new TextBox(parent, QString::fromLatin1(name), geometry,
+                       FontSetup::pixelFont(FontSetup::CourierNew, 21), TextBox::Wrap::Words);
 }
 
 } // namespace
@@ -51,8 +49,6 @@ SurveyPanel::SurveyPanel(QWidget* parent, PersonalData& personal) : QWidget(pare
     setAutoFillBackground(true);
     const QFont boxFont = FontSetup::pixelFont(FontSetup::Arial, 19);
 
-    // The question comes first in the tab order: with nothing focused on purpose the keyboard
-    // rests there, behind the sign-in panel.
     m_questionBox =
         groupBox(this, "gbQuestions", QString(), QRect(128, 368, 769, 116), boxFont, Maroon);
     m_question = questionText(m_questionBox, "mQuestion", QRect(16, 24, 744, 81));
@@ -65,7 +61,6 @@ SurveyPanel::SurveyPanel(QWidget* parent, PersonalData& personal) : QWidget(pare
     m_instructionFont.setHintingPreference(QFont::PreferFullHinting);
     m_instruction = new TextBox(m_instructionBox, QStringLiteral("mInstruction"),
                                 QRect(8, 24, 990, 321), m_instructionFont, TextBox::Wrap::None);
-    m_instruction->setKeepsTab(true);
 
     m_jobABox = groupBox(this, "gbA", QStringLiteral("Работа А."), QRect(150, 366, 315, 131),
                          boxFont, Maroon);
@@ -75,8 +70,8 @@ SurveyPanel::SurveyPanel(QWidget* parent, PersonalData& personal) : QWidget(pare
     m_jobB = questionText(m_jobBBox, "meB", QRect(8, 24, 297, 98));
 
     m_answerBox = groupBox(this, "gbAnswer", QString(), ScaleGeometry::FullBox, boxFont, Maroon);
-    // A focus request on the answer box keeps the focus on the box itself.
-    m_answerBox->setFocusPolicy(Qt::ClickFocus);
+    // The answer scale's one stop of the keyboard: the digit keys choose there.
+    m_answerBox->setFocusPolicy(Qt::StrongFocus);
     m_scale = new AnswerScaleView(m_answerBox);
 
     m_personal = new PersonalDataPanel(this, personal);
@@ -113,18 +108,21 @@ void SurveyPanel::resizeEvent(QResizeEvent* event)
 
 void SurveyPanel::render(const SurveyScreen& screen)
 {
+    // The personal-data panel in front covers the question, the job boxes and the answer box;
+    // what it covers is hidden, so that it takes neither the focus nor a key.
+    const bool covered = screen.pa4.visible && screen.pa4.inFront;
     setTitle(m_questionBox, screen.gbQuestions.caption);
-    setShown(m_questionBox, screen.gbQuestions.visible);
+    setShown(m_questionBox, screen.gbQuestions.visible && !covered);
     m_question->showText(screen.mQuestion);
     renderInstruction(screen.mInstruction);
 
-    setShown(m_jobABox, screen.gbA);
-    setShown(m_jobBBox, screen.gbB);
+    setShown(m_jobABox, screen.gbA && !covered);
+    setShown(m_jobBBox, screen.gbB && !covered);
     m_jobA->showText(screen.meA);
     m_jobB->showText(screen.meB);
 
     setTitle(m_answerBox, screen.gbAnswer.caption);
-    setShown(m_answerBox, screen.gbAnswer.visible);
+    setShown(m_answerBox, screen.gbAnswer.visible && !covered);
     m_scale->render(screen.scale);
 
     setShown(m_continue, screen.bbContinue.visible);

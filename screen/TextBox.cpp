@@ -2,7 +2,6 @@
 
 #include "FormControls.h"
 
-#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -19,6 +18,9 @@ TextBox::TextBox(QWidget* parent, const QString& name, const QRect& geometry, co
     setGeometry(geometry);
     setReadOnly(true);
     setAcceptRichText(false);
+    // Only read: the keyboard never stops here, so Tab passes it by and every key goes to the
+    // window and the control that has the focus.
+    setFocusPolicy(Qt::NoFocus);
     if (wrap == Wrap::None) {
         // Lines are as long as they were given, but still centred in the box's width.
         setLineWrapMode(FixedPixelWidth);
@@ -86,17 +88,4 @@ void TextBox::resizeEvent(QResizeEvent* event)
     QTextEdit::resizeEvent(event);
     if (m_wrap == Wrap::None)
         setLineWrapColumnOrWidth(viewport()->width());
-}
-
-bool TextBox::event(QEvent* event)
-{
-    if (m_keepsTab && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            event->accept();
-            return true;
-        }
-    }
-    return QTextEdit::event(event);
 }

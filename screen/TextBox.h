@@ -28,10 +28,6 @@ public:
     TextBox(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font,
             Wrap wrap);
 
-    // The Tab key stays in the box instead of moving the focus.
-    void setKeepsTab(bool keeps) { m_keepsTab = keeps; }
-    bool keepsTab() const { return m_keepsTab; }
-
     // Line breaks may be CR LF or LF.
     void showText(const QString& text);
     void showLines(const QStringList& lines);
@@ -40,7 +36,6 @@ public:
     const QString& shownText() const { return m_text; }
 
 protected:
-    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -49,5 +44,4 @@ private:
     Wrap m_wrap;
     QString m_text;
     Style m_style;
-    bool m_keepsTab = false;
 };

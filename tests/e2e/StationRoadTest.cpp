@@ -485,6 +485,42 @@ private slots:
         QVERIFY(m_station->reportFiles().isEmpty());
     }
 
+    // Whatever the respondent presses (Tab to the hidden sign-in's exit button and Space, Esc,
+    // letters on the thank-you screen), the station goes on, and the run keeps its code.
+    void respondentKeysKeepTheRun()
+    {
+        STEP(startStation());
+        STEP(openAboutBox(false));
+        STEP(confirmAboutBox());
+        QVERIFY(m_input->type(QStringLiteral("E2E-5")));
+        QVERIFY(press({QStringLiteral("Tab")}));
+        QVERIFY(m_input->type(QStringLiteral("Сидоров С.С.")));
+        QVERIFY(press({QStringLiteral("Return")}));
+        STEP(waitForRunStart());
+
+        const QString space = QStringLiteral("space");
+        QStringList keys;
+        for (const int tabs : {4, 13})
+            keys << QStringList(tabs, QStringLiteral("Tab")) << space;
+        keys << QStringList(4, QStringLiteral("shift+Tab")) << space << QStringLiteral("Escape");
+        QVERIFY(press(keys));
+        for (int step = 0; step <= 36; ++step)
+            QVERIFY(press({QStringLiteral("1"), QStringLiteral("Return")}));
+        QVERIFY(press({QStringLiteral("Return")}));
+        const QString reportPath = m_station->reportPath(QStringLiteral("E2E-5"));
+        QVERIFY2(waitUntil([&] { return QFile::exists(reportPath); }),
+                 why(QStringLiteral("the run did not reach its finish")));
+
+        QVERIFY(m_input->type(QStringLiteral("xyz")));
+        QVERIFY(press(QStringList(5, QStringLiteral("Tab"))
+                      << space << QStringLiteral("Escape") << QStringLiteral("Return")));
+        STEP(waitForStation());
+        QVERIFY2(m_station->isRunning(), why(QStringLiteral("a key ended the station")));
+        QCOMPARE(m_station->reportFiles(), QStringList{QStringLiteral("Results/E2E-5.ZK.txt")});
+        QCOMPARE(ReportFile::read(reportPath).lines.value(1), QStringLiteral("E2E-5"));
+        STEP(closeStation());
+    }
+
     void refusedCode_data()
     {
         QTest::addColumn<QString>("code");

@@ -202,18 +202,16 @@ void FormLayoutTest::controls()
 void FormLayoutTest::textBoxes_data()
 {
     QTest::addColumn<bool>("wraps");
-    QTest::addColumn<bool>("keepsTab");
 
-    QTest::newRow("mInstruction") << false << true;
-    QTest::newRow("mQuestion") << true << true;
-    QTest::newRow("meA") << true << true;
-    QTest::newRow("meB") << true << true;
+    QTest::newRow("mInstruction") << false;
+    QTest::newRow("mQuestion") << true;
+    QTest::newRow("meA") << true;
+    QTest::newRow("meB") << true;
 }
 
 void FormLayoutTest::textBoxes()
 {
     QFETCH(bool, wraps);
-    QFETCH(bool, keepsTab);
 
     ScreenFixture f;
     f.show();
@@ -222,7 +220,8 @@ void FormLayoutTest::textBoxes()
     QVERIFY(box->isReadOnly());
     QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::white));
     QCOMPARE(box->wordWrapMode() != QTextOption::NoWrap, wraps);
-    QCOMPARE(box->keepsTab(), keepsTab);
+    // Only read: the keyboard never stops there.
+    QCOMPARE(box->focusPolicy(), Qt::NoFocus);
 }
 
 void FormLayoutTest::alignedTexts()
@@ -353,8 +352,9 @@ void FormLayoutTest::tabOrders_data()
 {
     QTest::addColumn<QStringList>("order");
 
-    QTest::newRow("pa4") << QStringList{"rgSex", "rgAge", "rgEducation", "ed31",
-                                        "ed32",  "ed33",  "rgStanding",  "rgStandingPr"};
+    // Reading order: the numbered groups, then the fields below them.
+    QTest::newRow("pa4") << QStringList{"rgSex",        "rgAge", "rgEducation", "rgStanding",
+                                        "rgStandingPr", "ed31",  "ed32",        "ed33"};
     QTest::newRow("PaPassword") << QStringList{"GroupBoxUser", "GroupBoxPasswrd", "BtnEnter",
                                                "BtnExit"};
 }
@@ -381,9 +381,11 @@ void FormLayoutTest::window()
     QCOMPARE(form.font().pixelSize(), 11);
     QCOMPARE(form.palette().color(QPalette::Window), form.palette().color(QPalette::Button));
     QCOMPARE(form.size(), QSize(1024, 749));
-    // The sign-in panel is in front after start-up, and the focus rests in the question text.
+    // The sign-in panel is in front after start-up, the survey panel hidden behind it, and with
+    // the sign-in's controls still hidden the keys go to the window itself.
     QCOMPARE(form.childAt(500, 100)->objectName(), QStringLiteral("PaPassword"));
-    QCOMPARE(form.focusWidget(), f.control("mQuestion"));
+    QVERIFY(!f.control("paTest")->isVisible());
+    QCOMPARE(form.focusWidget(), nullptr);
 
     auto* enter = f.control<QPushButton>("BtnEnter");
     QCOMPARE(enter->iconSize(), QSize(18, 18));
@@ -395,7 +397,7 @@ void FormLayoutTest::window()
 void FormLayoutTest::largerWindowKeepsPositions()
 {
     ScreenFixture f;
-    f.show();
+    f.startRun();
     f.form->resize(1280, 1024);
     QCOMPARE(f.control("paTest")->geometry(), QRect(0, 0, 1280, 1024));
     QCOMPARE(f.control("PaPassword")->geometry(), QRect(0, 0, 1280, 1024));

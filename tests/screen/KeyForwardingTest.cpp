@@ -26,7 +26,6 @@ private slots:
     void signInKeys();
     void digitsOnSignInOnlyType();
     void keysOfOtherWindowsStayThere();
-    void tabStaysInQuestion();
     void fieldsRefuseWhatTheReportCannotHold_data();
     void fieldsRefuseWhatTheReportCannotHold();
 };
@@ -195,16 +194,6 @@ void KeyForwardingTest::keysOfOtherWindowsStayThere()
     QTest::keyClick(other.windowHandle(), Qt::Key_Escape);
     QCOMPARE(f.model.ScreenPhase, int(PhaseSignIn));
     QVERIFY(!f.model.closeRequested);
-}
-
-void KeyForwardingTest::tabStaysInQuestion()
-{
-    ScreenFixture f;
-    f.startRun();
-    QWidget* question = f.control("mQuestion");
-    question->setFocus();
-    f.pressKey(Qt::Key_Tab);
-    QCOMPARE(f.form->focusWidget(), question);
 }
 
 void KeyForwardingTest::fieldsRefuseWhatTheReportCannotHold_data()

@@ -25,11 +25,14 @@
 
 namespace {
 
+// The points the answer scale shows in its box (which may itself be covered).
 QList<int> visiblePoints(const ScreenFixture& f)
 {
     QList<int> points;
+    const QWidget* box = f.control("gbAnswer");
     for (int k = 1; k <= 7; ++k) {
-        if (f.scaleButton(k)->isVisible() && f.form->answerScale().ScaleTicks(k)->isVisible())
+        if (f.scaleButton(k)->isVisibleTo(box) &&
+            f.form->answerScale().ScaleTicks(k)->isVisibleTo(box))
             points << k;
     }
     return points;
@@ -113,8 +116,9 @@ void SurveyRenderTest::milestones_data()
     QTest::newRow("34 part 4") << 34 << true << QStringLiteral("Часть 4. Ваше отношение к работе")
                                << false << true << QString() << false << false << three << three
                                << narrow << 285;
+    // The personal-data panel covers the question and the answer box: they are hidden.
     QTest::newRow("37 personal data")
-        << 37 << true << QStringLiteral("Часть 4. Ваше отношение к работе") << false << true
+        << 37 << false << QStringLiteral("Часть 4. Ваше отношение к работе") << false << false
         << QString() << true << true << three << three << narrow << 285;
 }
 
@@ -292,10 +296,10 @@ void SurveyRenderTest::hiddenFocusTargetWaits()
     // the focus request waits, no error is shown, and it is applied once the fields appear.
     ScreenFixture f;
     f.show();
-    QCOMPARE(f.form->focusWidget(), f.control("mQuestion"));
+    QCOMPARE(f.form->focusWidget(), nullptr);
     f.pressKey(Qt::Key_Return);
     QCOMPARE(f.model.ScreenPhase, int(PhaseIdentification));
-    QCOMPARE(f.form->focusWidget(), f.control("mQuestion"));
+    QCOMPARE(f.form->focusWidget(), nullptr);
     QVERIFY(f.errors.errors.isEmpty());
 
     f.confirmAbout();
