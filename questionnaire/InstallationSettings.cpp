@@ -1,7 +1,9 @@
 #include "InstallationSettings.h"
 
-#include <QCoreApplication>
+#include "InstallationLayout.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -9,6 +11,7 @@ namespace {
 
 const QString OperatorName = QStringLiteral("operator/name");
 const QString OperatorHash = QStringLiteral("operator/passwordHash");
+const QString ResultsFolder = QStringLiteral("station/results");
 
 std::optional<QString> statusProblem(const QSettings& settings)
 {
@@ -27,7 +30,16 @@ std::optional<QString> synced(QSettings& settings)
 {
     // QSettings writes the file through a temporary one and renames it into place.
     settings.sync();
-    return statusProblem(settings);
+    if (auto problem = statusProblem(settings))
+        return problem;
+    // The station runs as whichever user signs in to the desktop and must read the file
+    // whatever the writer's umask; only the writer may change it.
+    if (QFile::exists(settings.fileName()) &&
+        !QFile::setPermissions(settings.fileName(),
+                               QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                   QFileDevice::ReadGroup | QFileDevice::ReadOther))
+        return QStringLiteral("файл записан, но открыть его для чтения всем не удалось");
+    return std::nullopt;
 }
 
 } // namespace
@@ -36,7 +48,7 @@ InstallationSettings::InstallationSettings(QString path) : m_path(std::move(path
 
 QString InstallationSettings::defaultPath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ORINMotiv.ini"));
+    return InstallationLayout::current().settingsPath();
 }
 
 std::optional<QString> InstallationSettings::fileProblem() const
@@ -98,9 +110,37 @@ std::optional<QString> InstallationSettings::setCredentials(const QString& name,
 
 std::optional<QString> InstallationSettings::clearCredentials()
 {
+    return removeKey(QStringLiteral("operator"));
+}
+
+QString InstallationSettings::resultsFolder() const
+{
+    if (fileProblem())
+        return {};
+    return QSettings(m_path, QSettings::IniFormat).value(ResultsFolder).toString();
+}
+
+std::optional<QString> InstallationSettings::setResultsFolder(const QString& folder)
+{
+    if (auto problem = InstallationLayout::folderProblemText(folder))
+        return problem;
     if (auto problem = fileProblem())
         return problem;
     QSettings s(m_path, QSettings::IniFormat);
-    s.remove(QStringLiteral("operator"));
+    s.setValue(ResultsFolder, QDir::cleanPath(folder));
+    return synced(s);
+}
+
+std::optional<QString> InstallationSettings::clearResultsFolder()
+{
+    return removeKey(ResultsFolder);
+}
+
+std::optional<QString> InstallationSettings::removeKey(const QString& key)
+{
+    if (auto problem = fileProblem())
+        return problem;
+    QSettings s(m_path, QSettings::IniFormat);
+    s.remove(key);
     return synced(s);
 }

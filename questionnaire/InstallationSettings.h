@@ -5,8 +5,9 @@
 #include <QString>
 #include <optional>
 
-// The settings of one installation, kept in ORINMotiv.ini beside the executable: the operator's
-// credentials (name and password hash, never the password) and the lines of the About box.
+// The settings of one installation, kept in ORINMotiv.ini (beside the executable or system-wide,
+// see InstallationLayout): the operator's credentials (name and password hash, never the
+// password), the folder for the reports and the lines of the About box.
 struct AboutTexts
 {
     QString author;
@@ -20,7 +21,7 @@ class InstallationSettings
 public:
     explicit InstallationSettings(QString path);
 
-    // ORINMotiv.ini in the executable's folder.
+    // This installation's setting file (InstallationLayout).
     static QString defaultPath();
 
     const QString& path() const { return m_path; }
@@ -40,6 +41,17 @@ public:
     // writer for ever), a link to nothing, or unreadable. Nothing when it is not there.
     std::optional<QString> fileProblem() const;
 
+    // [station] results: the folder the reports go to, as written; empty when not set or when
+    // the file cannot be read.
+    QString resultsFolder() const;
+    // Why not, when the folder would not do (InstallationLayout::folderProblem) or the file
+    // could not be written. The folder is stored cleaned ("/mnt//a/" as "/mnt/a").
+    std::optional<QString> setResultsFolder(const QString& folder);
+    std::optional<QString> clearResultsFolder();
+
 private:
+    // A key or a whole group ("operator").
+    std::optional<QString> removeKey(const QString& key);
+
     QString m_path;
 };

@@ -4,7 +4,6 @@
 #include "FileSystem.h"
 #include "ReportCode.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -138,11 +137,6 @@ bool ReportStore::keepAs(const QString& path, const QString& backup) const
         return true;
     QFile::remove(backup);
     return false;
-}
-
-QString ReportStore::defaultResultsFolder()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Results");
 }
 
 QString ReportStore::defaultFallbackFolder()

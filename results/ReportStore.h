@@ -16,8 +16,7 @@ class ReportStore
 public:
     ReportStore(QString resultsFolder, QString fallbackFolder, FileSystem& files);
 
-    // "Results" beside the executable, and the per-user data folder.
-    static QString defaultResultsFolder();
+    // The per-user data folder. (The results folder is the installation's: InstallationLayout.)
     static QString defaultFallbackFolder();
 
     QString reportPath(const QString& code) const;

@@ -13,5 +13,5 @@ MSG
     exit 1
 fi
 
-echo "Reports are written to $(cd "$build_dir/bin" && pwd)/Results"
+"$build_dir/bin/orin-operator" results
 exec "$station"

@@ -1,14 +1,16 @@
-// orin-operator: sets or clears the operator's sign-in of this installation. The password is
-// read without echo (or from standard input when that is not a terminal) and stored only as a
-// salted slow hash in ORINMotiv.ini beside the station.
+// orin-operator: sets or clears the operator's sign-in of this installation, and the folder its
+// reports go to. The password is read without echo (or from standard input when that is not a
+// terminal) and stored only as a salted slow hash in the installation's setting file.
 
 #include "CommandLine.h"
 #include "FieldText.h"
+#include "InstallationLayout.h"
 #include "InstallationSettings.h"
 #include "PasswordPrompt.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -18,17 +20,22 @@ const QString Program = QStringLiteral("orin-operator");
 
 const char* const Usage = R"(Использование: orin-operator [-s ФАЙЛ] КОМАНДА
 
-Задаёт вход оператора станции анкетирования: имя и пароль. Пароль не хранится: в файле
-настроек (ORINMotiv.ini рядом со станцией) остаётся только его хеш Argon2id с солью.
+Задаёт вход оператора станции анкетирования (имя и пароль) и папку для её отчётов. Пароль
+не хранится: в файле настроек остаётся только его хеш Argon2id с солью.
 
 Команды:
-  set ИМЯ     спросить пароль дважды (или прочесть одну строку со стандартного ввода)
-              и записать ИМЯ с хешем пароля; файла настроек ещё может не быть
-  clear       убрать вход оператора: станция тогда пропускает пустые поля
-  show        сказать, задан ли вход и для какого имени
+  set ИМЯ         спросить пароль дважды (или прочесть одну строку со стандартного ввода)
+                  и записать ИМЯ с хешем пароля; файла настроек ещё может не быть
+  clear           убрать вход оператора: станция тогда пропускает пустые поля
+  show            сказать, задан ли вход и для какого имени
+  results ПАПКА   сохранять отчёты в ПАПКЕ: полный путь к папке этого компьютера
+                  или к подключённой сетевой папке
+  results         сказать, куда сохраняются отчёты
+  clear-results   сохранять отчёты снова в папке по умолчанию
 
 Параметры:
-  -s, --settings ФАЙЛ   файл настроек (по умолчанию ORINMotiv.ini рядом с программой)
+  -s, --settings ФАЙЛ   файл настроек (по умолчанию ORINMotiv.ini рядом с программой, а у
+                        установленной в систему - общий файл в /etc/orin-zk)
   -h, --help            эта справка
   --version             версия
 
@@ -36,9 +43,11 @@ const char* const Usage = R"(Использование: orin-operator [-s ФА�
 (латиница, кириллица, цифры, знаки препинания), без управляющих знаков, не больше %1
 знаков; пустой пароль или пароль из одних пробелов не принимается.
 
+Общий файл в /etc меняют от имени root (sudo orin-operator ...).
+
 Код выхода: 0 - выполнено; 1 - настройка оператора повреждена (show) или файл настроек
-не удалось записать; 2 - ошибка в параметрах, файл настроек не найден, имя или пароль
-не подходят.
+не удалось прочитать или записать; 2 - ошибка в параметрах, файл настроек не найден, имя,
+пароль или папка не подходят.
 )";
 
 enum Status : int
@@ -60,6 +69,16 @@ int usageError(const QString& problem)
     return Refused;
 }
 
+// A file that could not be written: where it is the system-wide one, only root may change it.
+QString writeFailure(const InstallationLayout& layout, const InstallationSettings& settings,
+                     const QString& message)
+{
+    if (layout.isInstalled() && !QFileInfo(QFileInfo(settings.path()).absolutePath()).isWritable())
+        return message + QStringLiteral(" (общий файл настроек меняют от имени root, например "
+                                        "через sudo)");
+    return message;
+}
+
 int show(const InstallationSettings& settings, QTextStream& out)
 {
     const OperatorCredentials c = settings.credentials();
@@ -73,7 +92,8 @@ int show(const InstallationSettings& settings, QTextStream& out)
     return Done;
 }
 
-int set(InstallationSettings& settings, const QString& name, QTextStream& out)
+int set(const InstallationLayout& layout, InstallationSettings& settings, const QString& name,
+        QTextStream& out)
 {
     // The name is checked before the password is asked for.
     if (const auto problem = OperatorCredentials::nameProblem(name))
@@ -84,19 +104,75 @@ int set(InstallationSettings& settings, const QString& name, QTextStream& out)
     if (const auto problem = OperatorCredentials::passwordProblem(password.password))
         return fail(Refused, *problem + QStringLiteral("; ничего не изменено"));
     if (const auto problem = settings.setCredentials(name, password.password))
-        return fail(Failed, QStringLiteral("%1: %2; ничего не изменено")
-                                .arg(CommandLine::quoted(settings.path()), *problem));
+        return fail(Failed, writeFailure(layout, settings,
+                                         QStringLiteral("%1: %2; ничего не изменено")
+                                             .arg(CommandLine::quoted(settings.path()), *problem)));
     out << "Вход оператора задан для " << name << " в " << CommandLine::quoted(settings.path())
         << Qt::endl;
     return Done;
 }
 
-int clear(InstallationSettings& settings, QTextStream& out)
+int clear(const InstallationLayout& layout, InstallationSettings& settings, QTextStream& out)
 {
     if (const auto problem = settings.clearCredentials())
-        return fail(Failed,
-                    QStringLiteral("%1: %2").arg(CommandLine::quoted(settings.path()), *problem));
+        return fail(Failed, writeFailure(layout, settings,
+                                         QStringLiteral("%1: %2").arg(
+                                             CommandLine::quoted(settings.path()), *problem)));
     out << "Вход оператора убран из " << CommandLine::quoted(settings.path()) << Qt::endl;
+    return Done;
+}
+
+int showResults(const InstallationLayout& layout, const InstallationSettings& settings,
+                QTextStream& out)
+{
+    const QString file = CommandLine::quoted(settings.path());
+    if (const auto problem = settings.fileProblem())
+        return fail(Failed, QStringLiteral("%1: %2").arg(file, *problem));
+    const InstallationLayout::Results results = layout.resultsFolder(settings.resultsFolder());
+    const QString folder = CommandLine::quoted(QDir::toNativeSeparators(results.folder));
+    if (results.fromSetting) {
+        out << "Отчёты сохраняются в " << folder << " (задано в " << file << ")" << Qt::endl;
+        return Done;
+    }
+    if (results.problem != InstallationLayout::FolderProblem::None)
+        out << "Папка для отчётов в " << file
+            << " не годится: " << InstallationLayout::problemText(results.problem) << "."
+            << Qt::endl;
+    if (layout.isInstalled())
+        out << "Отчёты сохраняются в папке данных каждого пользователя (у этого: " << folder << ")"
+            << Qt::endl;
+    else
+        out << "Отчёты сохраняются в " << folder << " (рядом со станцией)" << Qt::endl;
+    return Done;
+}
+
+int setResults(const InstallationLayout& layout, InstallationSettings& settings,
+               const QString& folder, QTextStream& out)
+{
+    const QString file = CommandLine::quoted(settings.path());
+    if (const auto problem = InstallationLayout::folderProblemText(folder))
+        return fail(Refused, *problem + QStringLiteral("; ничего не изменено"));
+    if (const auto problem = settings.setResultsFolder(folder))
+        return fail(Failed,
+                    writeFailure(layout, settings,
+                                 QStringLiteral("%1: %2; ничего не изменено").arg(file, *problem)));
+    const QString stored = settings.resultsFolder();
+    const QString shown = CommandLine::quoted(QDir::toNativeSeparators(stored));
+    out << "Отчёты сохраняются в " << shown << " (задано в " << file << ")" << Qt::endl;
+    if (!QFileInfo(stored).isDir())
+        out << "Папки " << shown << " сейчас нет: станция создаст её, когда сможет, а иначе "
+            << "сохранит отчёт в другом месте и скажет где." << Qt::endl;
+    return Done;
+}
+
+int clearResults(const InstallationLayout& layout, InstallationSettings& settings, QTextStream& out)
+{
+    const QString file = CommandLine::quoted(settings.path());
+    if (const auto problem = settings.clearResultsFolder())
+        return fail(Failed,
+                    writeFailure(layout, settings, QStringLiteral("%1: %2").arg(file, *problem)));
+    out << "Папка для отчётов убрана из " << file << ": отчёты сохраняются в папке по умолчанию"
+        << Qt::endl;
     return Done;
 }
 
@@ -128,31 +204,42 @@ int main(int argc, char** argv)
 
     const QStringList args = parser.positionalArguments();
     const QString command = args.value(0);
-    const qsizetype wanted = command == QLatin1String("set") ? 2 : 1;
-    if (command != QLatin1String("set") && command != QLatin1String("clear") &&
-        command != QLatin1String("show"))
-        return usageError(command.isEmpty()
-                              ? QStringLiteral("не указана команда: set, clear или show")
-                              : QStringLiteral("неизвестная команда %1: возможны set, clear и show")
-                                    .arg(CommandLine::quoted(command)));
-    if (args.size() != wanted)
-        return usageError(wanted == 2
-                              ? QStringLiteral("set ждёт одно имя оператора")
-                              : QStringLiteral("%1 не ждёт ничего после себя").arg(command));
+    const QStringList commands{QStringLiteral("set"), QStringLiteral("clear"),
+                               QStringLiteral("show"), QStringLiteral("results"),
+                               QStringLiteral("clear-results")};
+    if (!commands.contains(command))
+        return usageError(
+            command.isEmpty()
+                ? QStringLiteral("не указана команда: set, clear, show, results или clear-results")
+                : QStringLiteral("неизвестная команда %1: возможны set, clear, show, results и "
+                                 "clear-results")
+                      .arg(CommandLine::quoted(command)));
+    const bool setsSomething = command == QLatin1String("set") ||
+                               (command == QLatin1String("results") && args.size() == 2);
+    if (command == QLatin1String("set") && args.size() != 2)
+        return usageError(QStringLiteral("set ждёт одно имя оператора"));
+    if (command == QLatin1String("results") && args.size() > 2)
+        return usageError(QStringLiteral("results ждёт не больше одной папки"));
+    if (command != QLatin1String("set") && command != QLatin1String("results") && args.size() != 1)
+        return usageError(QStringLiteral("%1 не ждёт ничего после себя").arg(command));
 
-    InstallationSettings settings(parser.isSet(settingsOption)
-                                      ? parser.value(settingsOption)
-                                      : InstallationSettings::defaultPath());
-    // A file named on the command line must be there, but for set, which may start one.
+    const InstallationLayout layout = InstallationLayout::current();
+    InstallationSettings settings(parser.isSet(settingsOption) ? parser.value(settingsOption)
+                                                               : layout.settingsPath());
+    // A file named on the command line must be there, but for what may start one.
     const QFileInfo file(settings.path());
-    if (parser.isSet(settingsOption) && command != QLatin1String("set") && !file.exists() &&
-        !file.isSymLink())
+    if (parser.isSet(settingsOption) && !setsSomething && !file.exists() && !file.isSymLink())
         return usageError(QStringLiteral("файл настроек не найден: ") +
                           CommandLine::quoted(settings.path()));
 
     if (command == QLatin1String("show"))
         return show(settings, out);
     if (command == QLatin1String("clear"))
-        return clear(settings, out);
-    return set(settings, args.at(1), out);
+        return clear(layout, settings, out);
+    if (command == QLatin1String("results"))
+        return args.size() == 2 ? setResults(layout, settings, args.at(1), out)
+                                : showResults(layout, settings, out);
+    if (command == QLatin1String("clear-results"))
+        return clearResults(layout, settings, out);
+    return set(layout, settings, args.at(1), out);
 }

@@ -4,12 +4,29 @@
 #include "SystemFileSystem.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QScreen>
 #include <QTimer>
 
+namespace {
+
+InstallationLayout::Results resultsFolder(const StationApplication::Paths& paths,
+                                          const InstallationSettings& settings)
+{
+    if (!paths.results.isEmpty()) {
+        InstallationLayout::Results given;
+        given.folder = paths.results;
+        return given;
+    }
+    return InstallationLayout::current().resultsFolder(settings.resultsFolder());
+}
+
+} // namespace
+
 StationApplication::StationApplication(const Paths& paths)
     : m_settings(paths.settings), m_credentials(m_settings.credentials()),
-      m_store(paths.results, paths.fallback, systemFileSystem())
+      m_results(resultsFolder(paths, m_settings)),
+      m_store(m_results.folder, paths.fallback, systemFileSystem())
 {
     m_form = std::make_unique<TForm1>(m_screen);
     m_platform = PlatformServices::create(m_form.get());
@@ -47,6 +64,17 @@ void StationApplication::start()
         m_form->setGeometry(screen->availableGeometry());
     m_form->showMaximized();
     m_form->activateWindow();
+    // Before any respondent, so that the operator can have the setting put right.
+    if (m_results.problem != InstallationLayout::FolderProblem::None)
+        tellResultsProblem();
+}
+
+void StationApplication::tellResultsProblem()
+{
+    m_errors->showError(QStringLiteral("Файл настроек %1: %2. Отчёты будут сохраняться в папке %3")
+                            .arg(QDir::toNativeSeparators(m_settings.path()),
+                                 InstallationLayout::problemText(m_results.problem),
+                                 QDir::toNativeSeparators(m_results.folder)));
 }
 
 void StationApplication::aboutOk()

@@ -2,6 +2,7 @@
 
 #include "About.h"
 #include "Clock.h"
+#include "InstallationLayout.h"
 #include "InstallationSettings.h"
 #include "MessageErrorBox.h"
 #include "ORINmotivUnit.h"
@@ -26,7 +27,8 @@ public:
     struct Paths
     {
         QString settings = InstallationSettings::defaultPath();
-        QString results = ReportStore::defaultResultsFolder();
+        // Empty: the folder the setting names, else the installation's default.
+        QString results;
         QString fallback = ReportStore::defaultFallbackFolder();
     };
 
@@ -48,9 +50,11 @@ private:
     void renderAbout();
     void noteFinish();
     void quitting();
+    void tellResultsProblem();
 
     InstallationSettings m_settings;
     OperatorCredentials m_credentials;
+    InstallationLayout::Results m_results;
     SystemClock m_clock;
     ReportStore m_store;
     SurveyState m_state;

@@ -7,7 +7,6 @@ set(linux_build ${CMAKE_CURRENT_BINARY_DIR}/linux)
 # same from release to release. Set it to the laboratory's own domain.
 set(ORIN_APP_ID "org.example.orin_zk" CACHE STRING
     "Reverse-domain id of the desktop entry, icon and AppStream metainfo")
-set(ORIN_SETTINGS_DIR ${CMAKE_INSTALL_FULL_SYSCONFDIR}/${ORIN_PACKAGE_NAME})
 
 # The newest changelog entry is the release: it must name this version, and it gives the
 # release date and the package's maintainer.

@@ -17,6 +17,13 @@ StationInstall::StationInstall()
         m_error = QStringLiteral("cannot copy %1").arg(QStringLiteral(ORIN_STATION));
 }
 
+StationInstall::StationInstall(const QString& installedExecutable)
+    : m_executable(installedExecutable)
+{
+    if (!m_folder.isValid())
+        m_error = QStringLiteral("no temporary folder: %1").arg(m_folder.errorString());
+}
+
 StationInstall::~StationInstall()
 {
     if (isRunning()) {

@@ -12,6 +12,8 @@ class StationInstall final
 {
 public:
     StationInstall();
+    // The executable where it was installed; the fresh folder then holds only the user's home.
+    explicit StationInstall(const QString& installedExecutable);
     ~StationInstall();
 
     StationInstall(const StationInstall&) = delete;

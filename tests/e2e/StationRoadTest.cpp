@@ -1,3 +1,4 @@
+#include "DestdirInstall.h"
 #include "Parts.h"
 #include "ReportFile.h"
 #include "ScaleGeometry.h"
@@ -12,6 +13,7 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTime>
 #include <memory>
@@ -270,6 +272,26 @@ class StationRoadTest : public QObject
             QVERIFY(m_input->click(inWindow(ContinueButton)));
     }
 
+    // With no operator configured: through the About box to the identification, then the
+    // respondent's code and name, the example and the 36 answers, up to the personal data.
+    void answerEverything(const QString& code, const QString& name)
+    {
+        STEP(openAboutBox(false));
+        STEP(confirmAboutBox());
+        QVERIFY2(waitUntil([&] { return m_desktop->lockedGroup() == 1; }),
+                 why(QStringLiteral("the Russian layout was not activated at the sign-in")));
+
+        QVERIFY(m_input->type(code));
+        QVERIFY(press({QStringLiteral("Tab")}));
+        QVERIFY(m_input->type(name));
+        QVERIFY(press({QStringLiteral("Return")}));
+        STEP(waitForRunStart());
+
+        const QList<Answer> answers = roadAnswers();
+        for (int step = 0; step < answers.size(); ++step)
+            STEP(answer(step, answers.at(step)));
+    }
+
     // The close button of a window manager: the close event runs and gives the panel back.
     void closeStation()
     {
@@ -327,20 +349,7 @@ private slots:
     {
         const QDate firstDay = QDate::currentDate();
         STEP(startStation());
-        STEP(openAboutBox(false));
-        STEP(confirmAboutBox());
-        QVERIFY2(waitUntil([&] { return m_desktop->lockedGroup() == 1; }),
-                 why(QStringLiteral("the Russian layout was not activated at the sign-in")));
-
-        QVERIFY(m_input->type(QStringLiteral("E2E-1")));
-        QVERIFY(press({QStringLiteral("Tab")}));
-        QVERIFY(m_input->type(QStringLiteral("Иванова А.Б.")));
-        QVERIFY(press({QStringLiteral("Return")}));
-        STEP(waitForRunStart());
-
-        const QList<Answer> answers = roadAnswers();
-        for (int step = 0; step < answers.size(); ++step)
-            STEP(answer(step, answers.at(step)));
+        STEP(answerEverything(QStringLiteral("E2E-1"), QStringLiteral("Иванова А.Б.")));
 
         // The personal data: three choices, one group left alone in each half, one field typed
         // over (its digit must not reach the answers), two left with their placeholder.
@@ -433,6 +442,43 @@ private slots:
         for (int n = 0; n < expected.size(); ++n)
             QCOMPARE(QStringLiteral("%1: %2").arg(n + 1).arg(stable.at(n)),
                      QStringLiteral("%1: %2").arg(n + 1).arg(expected.at(n)));
+    }
+
+    // The station as the package installs it: started from the install tree, its results
+    // folder set through the installed orin-operator in the system-wide setting file, as a lab
+    // points all its stations at one share.
+    void installedStation()
+    {
+        const DestdirInstall tree;
+        QVERIFY2(tree.error().isEmpty(), qPrintable(tree.error()));
+        const QTemporaryDir share;
+        const QString results = share.filePath(QStringLiteral("station-7"));
+        QProcess tool;
+        tool.setProcessChannelMode(QProcess::MergedChannels);
+        tool.start(tree.path(DestdirInstall::bindir() + QStringLiteral("/orin-operator")),
+                   {QStringLiteral("results"), results});
+        QVERIFY(tool.waitForFinished(30000));
+        QVERIFY2(tool.exitCode() == 0, tool.readAll().constData());
+        QVERIFY(QFile::exists(tree.path(DestdirInstall::settingsFile())));
+
+        m_station = std::make_unique<StationInstall>(
+            tree.path(DestdirInstall::bindir() + QStringLiteral("/ORINMotiv")));
+        STEP(startStation());
+        STEP(answerEverything(QStringLiteral("E2E-7"), QStringLiteral("Сидорова В.Г.")));
+        QVERIFY(press({QStringLiteral("Return")})); // the personal data, left as they are
+
+        const QString report = results + QStringLiteral("/E2E-7.ZK.txt");
+        QVERIFY2(waitUntil([&] { return QFile::exists(report); }),
+                 why(QStringLiteral("no report at %1").arg(report)));
+        STEP(closeStation());
+        const ReportFile written = ReportFile::read(report);
+        QVERIFY2(written.problem.isEmpty(), qPrintable(written.problem));
+        QCOMPARE(written.lines.value(1), QStringLiteral("E2E-7"));
+        QCOMPARE(written.lines.mid(written.lines.size() - 36), expectedAnswerLines());
+        // Nothing went into the install tree or the user's folders.
+        QCOMPARE(m_station->reportFiles(), QStringList());
+        const QStringList treeFiles = tree.files();
+        QCOMPARE(treeFiles.filter(QStringLiteral(".ZK.txt")), QStringList());
     }
 
     void signIn_data()

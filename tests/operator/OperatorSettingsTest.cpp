@@ -103,6 +103,17 @@ private slots:
         QTest::newRow("unknown option")
             << QStringList{QStringLiteral("--force"), QStringLiteral("show")} << QByteArray()
             << "неизвестный параметр";
+        QTest::newRow("relative results folder")
+            << QStringList{QStringLiteral("results"), QStringLiteral("Results")} << QByteArray()
+            << "полным путём";
+        QTest::newRow("empty results folder")
+            << QStringList{QStringLiteral("results"), QString()} << QByteArray() << "полным путём";
+        QTest::newRow("control character in the results folder")
+            << QStringList{QStringLiteral("results"), QStringLiteral("/mnt/lab\x1b[2J")}
+            << QByteArray() << "управляющие знаки";
+        QTest::newRow("two results folders")
+            << QStringList{QStringLiteral("results"), QStringLiteral("/a"), QStringLiteral("/b")}
+            << QByteArray() << "results ждёт";
     }
 
     void refusals()
@@ -128,6 +139,8 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::newRow("show") << QStringLiteral("show");
         QTest::newRow("clear") << QStringLiteral("clear");
+        QTest::newRow("results") << QStringLiteral("results");
+        QTest::newRow("clear-results") << QStringLiteral("clear-results");
     }
 
     void aMissingSettingsFileIsSaidToBeMissing()
@@ -229,6 +242,57 @@ private slots:
                                                                  QStringLiteral("pw")),
                  repairable);
     }
+
+    // The results folder is set, shown and cleared beside the sign-in, which stays as it was.
+    void resultsFolder()
+    {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("ORINMotiv.ini"));
+        QCOMPARE(tool(ini, {QStringLiteral("set"), QStringLiteral("ivanova")}, "pw-1\n").exitCode,
+                 0);
+        const QString share = dir.filePath(QStringLiteral("share"));
+        const Run set = tool(ini, {QStringLiteral("results"), share + QStringLiteral("//")});
+        QCOMPARE(set.exitCode, 0);
+        const QString said = QString::fromUtf8(set.out);
+        QVERIFY2(said.contains(QStringLiteral("сейчас нет")), qPrintable(said));
+        QCOMPARE(InstallationSettings(ini).resultsFolder(), share);
+        const QString shown = QStringLiteral("Отчёты сохраняются в «%1» (задано в «%2»)")
+                                  .arg(QDir::toNativeSeparators(share), ini);
+        QCOMPARE(QString::fromUtf8(tool(ini, {QStringLiteral("results")}).out.trimmed()), shown);
+
+        QCOMPARE(tool(ini, {QStringLiteral("clear-results")}).exitCode, 0);
+        QCOMPARE(InstallationSettings(ini).resultsFolder(), QString());
+        // The tool beside the build's station is a portable one: reports go beside it.
+        QVERIFY(QString::fromUtf8(tool(ini, {QStringLiteral("results")}).out)
+                    .contains(QStringLiteral("(рядом со станцией)")));
+        QVERIFY(InstallationSettings(ini).credentials().matches(QStringLiteral("ivanova"),
+                                                                QStringLiteral("pw-1")));
+    }
+
+#ifdef Q_OS_UNIX
+    // The station runs as whoever uses the desktop, not as the one who set it up: the file is
+    // readable by all and writable by its owner alone, whatever umask it was written under.
+    void settingsFileIsReadableByAll_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::newRow("private umask") << 077;
+        QTest::newRow("open umask") << 0;
+    }
+
+    void settingsFileIsReadableByAll()
+    {
+        QFETCH(int, mask);
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("ORINMotiv.ini"));
+        const mode_t before = ::umask(static_cast<mode_t>(mask)); // the tool inherits it
+        const Run set = tool(ini, {QStringLiteral("results"), QStringLiteral("/mnt/lab")});
+        ::umask(before);
+        QCOMPARE(set.exitCode, 0);
+        struct stat st = {};
+        QCOMPARE(::stat(QFile::encodeName(ini).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, mode_t(0644));
+    }
+#endif
 
     void aboutTextsHaveNeutralDefaults()
     {

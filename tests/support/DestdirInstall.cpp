@@ -55,7 +55,7 @@ QString DestdirInstall::docdir()
     return QStringLiteral(ORIN_INSTALL_DOCDIR);
 }
 
-QString DestdirInstall::sysconfdir()
+QString DestdirInstall::settingsFile()
 {
-    return QStringLiteral(ORIN_INSTALL_SYSCONFDIR);
+    return QStringLiteral(ORIN_SETTINGS_PATH);
 }

@@ -25,7 +25,8 @@ public:
     static QString datadir();
     static QString mandir();
     static QString docdir();
-    static QString sysconfdir();
+    // The system-wide setting file ("/etc/orin-zk/ORINMotiv.ini").
+    static QString settingsFile();
 
 private:
     QTemporaryDir m_root;

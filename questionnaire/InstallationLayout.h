@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Where one installation keeps its setting file and, unless the setting names a folder, its
+// reports.
+//
+// A portable folder (the executable anywhere but the bin folder the build was configured for:
+// the build's bin/, a copied folder, a stick) keeps both beside the executable, as it always
+// has. An installed station (the executable in <root><bindir>, <root> empty or a DESTDIR) uses
+// the setting file beside the executable if there is one, else the system-wide one,
+// <root><settingsDir>/ORINMotiv.ini; and it writes reports into the user's data folder, for it
+// cannot write beside a system folder.
+class InstallationLayout
+{
+public:
+    // The folders as the build was configured: "/usr/bin" and "/etc/orin-zk". Empty on a
+    // platform whose stations are all portable.
+    struct Configured
+    {
+        QString bindir;
+        QString settingsDir;
+    };
+    static Configured configured();
+
+    // `userDataFolder` is the user's own data folder of the station ("~/.local/share/orin-zk").
+    InstallationLayout(const QString& executableFolder, const Configured& configured,
+                       const QString& userDataFolder);
+    // This program's.
+    static InstallationLayout current();
+
+    bool isInstalled() const { return m_installed; }
+    const QString& settingsPath() const { return m_settingsPath; }
+    const QString& defaultResultsFolder() const { return m_defaultResults; }
+
+    // Why a results folder given as a setting cannot be used: it must be an absolute path
+    // (a local folder or a mounted share) without control characters.
+    enum class FolderProblem
+    {
+        None,
+        NotAbsolute,
+        ControlCharacter
+    };
+    static FolderProblem folderProblem(const QString& folder);
+    // The same in words, for the operator.
+    static QString problemText(FolderProblem problem);
+    static std::optional<QString> folderProblemText(const QString& folder);
+
+    struct Results
+    {
+        QString folder;
+        bool fromSetting = false;
+        // Why the setting was not used; None when it was, or when there is none.
+        FolderProblem problem = FolderProblem::None;
+    };
+    // The folder reports go to for the setting `[station] results` (empty: not set).
+    Results resultsFolder(const QString& setting) const;
+
+private:
+    bool m_installed = false;
+    QString m_settingsPath;
+    QString m_defaultResults;
+};

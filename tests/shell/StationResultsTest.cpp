@@ -1,0 +1,140 @@
+#include "StationApplication.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+// The results folder of the setting file as the station takes it up: the reports go there; a
+// folder it cannot write to saves the report elsewhere and says where, as a read-only Results
+// folder always has; a setting that names no usable folder is told at start-up.
+class StationResultsTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_scratch;
+    QStringList m_boxes;
+    QTimer m_closer;
+
+    QString settingsWith(const QString& results)
+    {
+        const QString ini = m_scratch->filePath(QStringLiteral("ORINMotiv.ini"));
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue(QStringLiteral("station/results"), results);
+        s.sync();
+        return ini;
+    }
+
+    StationApplication::Paths paths(const QString& results)
+    {
+        StationApplication::Paths p;
+        p.settings = settingsWith(results);
+        p.results.clear(); // taken from the setting
+        p.fallback = m_scratch->filePath(QStringLiteral("spare"));
+        return p;
+    }
+
+    // Every answer 1, by the keyboard; no operator is configured.
+    static void runThrough(Station& station, const QString& code)
+    {
+        station.OKButtonClick();
+        station.setEditUser(code);
+        station.setEditPassword(QStringLiteral("Петров П.П."));
+        station.BtnEnterClick();
+        for (int n = 0; n <= 37; ++n) {
+            station.FormKeyDown('1');
+            station.FormKeyDown(VkReturn);
+        }
+    }
+
+private slots:
+    void init()
+    {
+        m_scratch = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_scratch->isValid());
+        m_boxes.clear();
+        // Each box the station shows is noted and closed, as an operator would.
+        m_closer.setInterval(5);
+        connect(&m_closer, &QTimer::timeout, this, &StationResultsTest::closeBox,
+                Qt::UniqueConnection);
+        m_closer.start();
+    }
+
+    void cleanup() { m_closer.stop(); }
+
+    void closeBox()
+    {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            m_boxes << box->text();
+            box->accept();
+        }
+    }
+
+    void reportGoesToTheSetting()
+    {
+        const QString share = m_scratch->filePath(QStringLiteral("share/station-3"));
+        StationApplication station(paths(share));
+        station.start();
+        runThrough(station.station(), QStringLiteral("R-1"));
+        QTest::qWait(50); // a box would open once the event is over
+        QCOMPARE(m_boxes, QStringList());
+        QVERIFY(QFile::exists(share + QStringLiteral("/R-1.ZK.txt")));
+    }
+
+    void unreachableShareSavesElsewhere()
+    {
+        // Below a file, no folder can be made: like a share that is not mounted.
+        QFile blocker(m_scratch->filePath(QStringLiteral("not-mounted")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString share = blocker.fileName() + QStringLiteral("/orin");
+        StationApplication station(paths(share));
+        station.start();
+        runThrough(station.station(), QStringLiteral("R-2"));
+        QTRY_COMPARE(m_boxes.size(), 2);
+
+        const QStringList spare = QDir(m_scratch->filePath(QStringLiteral("spare")))
+                                      .entryList({QStringLiteral("unsaved-*.ZK.txt")}, QDir::Files);
+        QCOMPARE(spare.size(), 1);
+        const QString saved =
+            QDir::toNativeSeparators(m_scratch->filePath(QStringLiteral("spare/")) + spare.first());
+        QCOMPARE(
+            m_boxes,
+            QStringList({QStringLiteral("Cannot create file %1.")
+                             .arg(QDir::toNativeSeparators(share + QStringLiteral("/R-2.ZK.txt"))),
+                         QStringLiteral("Отчёт сохранён в файле %1.").arg(saved)}));
+    }
+
+    void badSettingIsToldAtStart_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("relative") << "Results"
+                                  << "папка для отчётов задаётся полным путём";
+        QTest::newRow("control character") << "/mnt/a\tb"
+                                           << "в пути к папке для отчётов есть управляющие знаки";
+    }
+
+    void badSettingIsToldAtStart()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, why);
+        const StationApplication::Paths p = paths(setting);
+        StationApplication station(p);
+        station.start();
+        QTRY_COMPARE(m_boxes.size(), 1);
+        const QString folder =
+            QDir::toNativeSeparators(InstallationLayout::current().defaultResultsFolder());
+        QCOMPARE(m_boxes.first(),
+                 QStringLiteral("Файл настроек %1: %2. Отчёты будут сохраняться в папке %3.")
+                     .arg(QDir::toNativeSeparators(p.settings), why, folder));
+    }
+};
+
+QTEST_MAIN(StationResultsTest)
+#include "StationResultsTest.moc"
