@@ -24,6 +24,57 @@ Station::Station(ScreenModel& screen, SurveyState& state, StepMachine& steps,
 {
 }
 
+void Station::handle(const StationEvent& event)
+{
+    switch (event.kind) {
+    case StationEvent::FormCreate:
+        FormCreate();
+        break;
+    case StationEvent::FormClose:
+        FormClose();
+        break;
+    case StationEvent::SystemCommand:
+        SystemCommand(event.value);
+        break;
+    case StationEvent::BtnEnterClick:
+        BtnEnterClick();
+        break;
+    case StationEvent::BtnExitClick:
+        BtnExitClick();
+        break;
+    case StationEvent::OKButtonClick:
+        OKButtonClick();
+        break;
+    case StationEvent::AboutBoxClose:
+        AboutBoxClose();
+        break;
+    case StationEvent::bbContinueClick:
+        bbContinueClick();
+        break;
+    case StationEvent::sbAnswerSelectClick:
+        sbAnswerSelectClick(event.value);
+        break;
+    case StationEvent::FormKeyDown:
+        FormKeyDown(static_cast<std::uint16_t>(event.value));
+        break;
+    case StationEvent::EditUserChanged:
+        setEditUser(event.text);
+        break;
+    case StationEvent::EditPasswordChanged:
+        setEditPassword(event.text);
+        break;
+    case StationEvent::PersonalChoiceMade:
+        setPersonalChoice(event.value, event.item);
+        break;
+    case StationEvent::PersonalTextChanged:
+        setPersonalText(event.value, event.text);
+        break;
+    case StationEvent::FieldTextRefused:
+        fieldTextRefused();
+        break;
+    }
+}
+
 void Station::FormCreate()
 {
     m_platform.sound.play(Sound::ID_START);
@@ -166,8 +217,22 @@ void Station::setEditPassword(const QString& text)
     clearNotice();
 }
 
-void Station::personalDataEdited()
+void Station::setPersonalChoice(int choice, int item)
 {
+    if (choice < 0 || choice >= static_cast<int>(PersonalChoices.size()))
+        return;
+    const PersonalChoice& c = PersonalChoices[static_cast<std::size_t>(choice)];
+    if (item < -1 || item >= static_cast<int>(c.items.size()))
+        return;
+    m_screen.survey.personal.*c.value = item;
+    clearNotice();
+}
+
+void Station::setPersonalText(int field, const QString& text)
+{
+    if (field < 0 || field >= static_cast<int>(PersonalTexts.size()) || !FieldText::accepts(text))
+        return;
+    m_screen.survey.personal.*PersonalTexts[static_cast<std::size_t>(field)] = text;
     clearNotice();
 }
 

@@ -4,19 +4,23 @@
 #include "OperatorCredentials.h"
 #include "Platform.h"
 #include "ScreenModel.h"
+#include "StationEvent.h"
 #include "StepMachine.h"
 #include "SurveyState.h"
 
 class ErrorBox;
 
 // The station's logic behind the main window: start-up and close, the sign-in and
-// identification screen, the About box's OK, the keys and the answer buttons. The window
-// forwards its events here and renders the screen model afterwards.
+// identification screen, the About box's OK, the keys, the answer buttons and the personal
+// data. Every event comes in through handle(), which calls the handler of its kind; the window
+// renders the screen model afterwards.
 class Station
 {
 public:
     Station(ScreenModel& screen, SurveyState& state, StepMachine& steps, const Platform& platform,
             const OperatorCredentials& credentials, ErrorBox& errors);
+
+    void handle(const StationEvent& event);
 
     void FormCreate();
     void FormClose();
@@ -33,7 +37,9 @@ public:
     // What the user typed or chose, written back by the view.
     void setEditUser(const QString& text);
     void setEditPassword(const QString& text);
-    void personalDataEdited();
+    // choice: of PersonalChoices, item: its index or -1; field: of PersonalTexts.
+    void setPersonalChoice(int choice, int item);
+    void setPersonalText(int field, const QString& text);
     // A key or a paste that a field refused (FieldText::accepts): it was not typed.
     void fieldTextRefused();
 

@@ -6,7 +6,6 @@
 #include "KeyMapping.h"
 #include "ResourcePaths.h"
 #include "SignInPanel.h"
-#include "Station.h"
 #include "SurveyPanel.h"
 #include "TextBox.h"
 
@@ -24,7 +23,7 @@ constexpr int WarmUpDelayMs = 500;
 
 } // namespace
 
-TForm1::TForm1(ScreenModel& model, QWidget* parent) : QWidget(parent), m_model(model)
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     FontSetup::installFontSubstitutes();
     setObjectName(QStringLiteral("Form1"));
@@ -37,32 +36,38 @@ TForm1::TForm1(ScreenModel& model, QWidget* parent) : QWidget(parent), m_model(m
     resize(1024, 749);
 
     // paTest first: its question text leads the tab order.
-    m_survey = new SurveyPanel(this, m_model.survey.personal);
+    m_survey = new SurveyPanel(this);
     m_signIn = new SignInPanel(this);
     m_focusMark = new FocusMark(this);
 
-    connect(m_survey, &SurveyPanel::continueClicked, this, &TForm1::bbContinueClick);
-    connect(m_survey, &SurveyPanel::pointClicked, this, &TForm1::sbAnswerSelectClick);
-    connect(m_survey, &SurveyPanel::personalDataEdited, this, &TForm1::personalDataEdited);
-    connect(m_survey, &SurveyPanel::textRefused, this, &TForm1::fieldTextRefused);
-    connect(m_signIn, &SignInPanel::textRefused, this, &TForm1::fieldTextRefused);
-    connect(m_signIn, &SignInPanel::enterClicked, this, &TForm1::BtnEnterClick);
-    connect(m_signIn, &SignInPanel::exitClicked, this, &TForm1::BtnExitClick);
-    connect(m_signIn, &SignInPanel::userEdited, this, &TForm1::editUser);
-    connect(m_signIn, &SignInPanel::passwordEdited, this, &TForm1::editPassword);
+    const auto sends = [this](StationEvent::Kind kind) {
+        return [this, kind] { emit stationEvent(StationEvent{kind}); };
+    };
+    connect(m_survey, &SurveyPanel::continueClicked, this, sends(StationEvent::bbContinueClick));
+    connect(m_survey, &SurveyPanel::pointClicked, this,
+            [this](int point) { emit stationEvent(StationEvent::answerClick(point)); });
+    connect(m_survey, &SurveyPanel::personalChoiceMade, this, [this](int choice, int item) {
+        emit stationEvent(StationEvent::personalChoice(choice, item));
+    });
+    connect(m_survey, &SurveyPanel::personalTextEdited, this,
+            [this](int field, const QString& text) {
+                emit stationEvent(StationEvent::personalText(field, text));
+            });
+    connect(m_survey, &SurveyPanel::textRefused, this, sends(StationEvent::FieldTextRefused));
+    connect(m_signIn, &SignInPanel::textRefused, this, sends(StationEvent::FieldTextRefused));
+    connect(m_signIn, &SignInPanel::enterClicked, this, sends(StationEvent::BtnEnterClick));
+    connect(m_signIn, &SignInPanel::exitClicked, this, sends(StationEvent::BtnExitClick));
+    connect(m_signIn, &SignInPanel::userEdited, this,
+            [this](const QString& text) { emit stationEvent(StationEvent::editUser(text)); });
+    connect(m_signIn, &SignInPanel::passwordEdited, this,
+            [this](const QString& text) { emit stationEvent(StationEvent::editPassword(text)); });
 
     qApp->installEventFilter(this);
-    render();
 }
 
 TForm1::~TForm1()
 {
     qApp->removeEventFilter(this);
-}
-
-void TForm1::setStation(Station* station)
-{
-    m_station = station;
 }
 
 AnswerScaleView& TForm1::answerScale() const
@@ -72,52 +77,12 @@ AnswerScaleView& TForm1::answerScale() const
 
 void TForm1::FormCreate()
 {
-    forward(&Station::FormCreate);
+    emit stationEvent(StationEvent{StationEvent::FormCreate});
 }
 
 void TForm1::systemCommand(int command)
 {
-    forward(&Station::SystemCommand, command);
-}
-
-void TForm1::bbContinueClick()
-{
-    forward(&Station::bbContinueClick);
-}
-
-void TForm1::sbAnswerSelectClick(int point)
-{
-    forward(&Station::sbAnswerSelectClick, point);
-}
-
-void TForm1::BtnEnterClick()
-{
-    forward(&Station::BtnEnterClick);
-}
-
-void TForm1::BtnExitClick()
-{
-    forward(&Station::BtnExitClick);
-}
-
-void TForm1::editUser(const QString& text)
-{
-    forward(&Station::setEditUser, text);
-}
-
-void TForm1::editPassword(const QString& text)
-{
-    forward(&Station::setEditPassword, text);
-}
-
-void TForm1::personalDataEdited()
-{
-    forward(&Station::personalDataEdited);
-}
-
-void TForm1::fieldTextRefused()
-{
-    forward(&Station::fieldTextRefused);
+    emit stationEvent(StationEvent::systemCommand(command));
 }
 
 bool TForm1::isFirstKeyReceiver(QObject* watched) const
@@ -131,7 +96,7 @@ bool TForm1::isFirstKeyReceiver(QObject* watched) const
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && m_station && isFirstKeyReceiver(watched))
+    if (event->type() == QEvent::KeyPress && isFirstKeyReceiver(watched))
         forwardKey(*static_cast<QKeyEvent*>(event));
     // The focused control gets the key as well.
     return false;
@@ -140,13 +105,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 void TForm1::forwardKey(const QKeyEvent& event)
 {
     if (const std::uint16_t virtualKey = virtualKeyOf(event))
-        forward(&Station::FormKeyDown, virtualKey);
+        emit stationEvent(StationEvent::key(virtualKey));
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (m_station)
-        m_station->FormClose();
+    emit stationEvent(StationEvent{StationEvent::FormClose});
     event->accept();
 }
 
@@ -160,7 +124,7 @@ void TForm1::showEvent(QShowEvent* event)
     }
     // With nothing to focus on the screen (the sign-in before the About box), the keys go to
     // the window itself.
-    renderFocus();
+    applyPendingFocus();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)
@@ -171,42 +135,47 @@ void TForm1::resizeEvent(QResizeEvent* event)
     m_signIn->setGeometry(rect());
 }
 
-void TForm1::render()
+void TForm1::render(const ScreenModel& model)
 {
-    m_survey->render(m_model.survey);
-    m_signIn->render(m_model.signIn);
-    renderFront();
-    renderFocus();
+    m_survey->render(model.survey);
+    m_signIn->render(model.signIn);
+    renderFront(model.front);
+    renderFocus(model.focus);
     dropHiddenFocus();
     m_focusMark->follow();
     emit rendered();
-    if (m_model.closeRequested && !m_closeApplied) {
+    if (model.closeRequested && !m_closeApplied) {
         m_closeApplied = true;
         close();
     }
 }
 
-void TForm1::renderFront()
+void TForm1::renderFront(FrontPanel front)
 {
-    if (m_front == m_model.front)
+    if (m_front == front)
         return;
-    m_front = m_model.front;
+    m_front = front;
     // The panel behind is hidden, not only covered: none of its controls can take the focus or
     // a key (Tab would otherwise reach the sign-in's exit button from the questionnaire).
-    const bool signIn = m_model.front == FrontPanel::PaPassword;
-    QWidget* front = signIn ? static_cast<QWidget*>(m_signIn) : m_survey;
+    const bool signIn = front == FrontPanel::PaPassword;
+    QWidget* shown = signIn ? static_cast<QWidget*>(m_signIn) : m_survey;
     QWidget* behind = signIn ? static_cast<QWidget*>(m_survey) : m_signIn;
-    front->show();
-    front->raise();
+    shown->show();
+    shown->raise();
     behind->hide();
 }
 
-void TForm1::renderFocus()
+void TForm1::renderFocus(const FocusRequest& focus)
 {
-    if (m_model.focus.serial != m_focusSerial) {
-        m_focusSerial = m_model.focus.serial;
-        m_pendingFocus = m_model.focus.target;
+    if (focus.serial != m_focusSerial) {
+        m_focusSerial = focus.serial;
+        m_pendingFocus = focus.target;
     }
+    applyPendingFocus();
+}
+
+void TForm1::applyPendingFocus()
+{
     if (m_pendingFocus == FocusTarget::None)
         return;
     QWidget* target = focusTarget(m_pendingFocus);

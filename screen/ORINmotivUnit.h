@@ -1,11 +1,10 @@
 #pragma once
 
 #include "ScreenModel.h"
-#include "Station.h"
+#include "StationEvent.h"
 
 #include <QWidget>
 #include <optional>
-#include <utility>
 
 class AnswerScaleView;
 class FocusMark;
@@ -13,23 +12,21 @@ class SignInPanel;
 class SurveyPanel;
 
 // Form1, the station's main window: the sign-in panel PaPassword over the survey panel paTest.
-// It renders the screen model and forwards every event to the Station, then renders the whole
-// model again; it decides nothing itself.
-//
-// Creation order: the window (with the model), then the platform layer and the Station, then
-// setStation(); FormCreate() before the window is first shown.
+// It reports every event of its own and of its controls as `stationEvent` and shows the screen
+// model it is given in render(); it decides nothing itself. EventPath joins it to the core.
 class TForm1 final : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TForm1(ScreenModel& model, QWidget* parent = nullptr);
+    explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    void setStation(Station* station);
-
-    // The window's create event.
+    // The window's create event, before the window is first shown.
     void FormCreate();
+
+    // Shows the model as it is now.
+    void render(const ScreenModel& model);
 
     AnswerScaleView& answerScale() const;
     const FocusMark& focusMark() const { return *m_focusMark; }
@@ -37,10 +34,9 @@ public:
 public slots:
     // A command of the window menu.
     void systemCommand(int command);
-    // Shows the model as it is now; also for events the shell forwards itself.
-    void render();
 
 signals:
+    void stationEvent(const StationEvent& event);
     void rendered();
 
 protected:
@@ -51,33 +47,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Hands an event to the station, if there is one yet, and shows the outcome.
-    template <class... Parameters, class... Arguments>
-    void forward(void (Station::*event)(Parameters...), Arguments&&... arguments)
-    {
-        if (m_station)
-            (m_station->*event)(std::forward<Arguments>(arguments)...);
-        render();
-    }
-
     bool isFirstKeyReceiver(QObject* watched) const;
     void forwardKey(const QKeyEvent& event);
-    void bbContinueClick();
-    void sbAnswerSelectClick(int point);
-    void BtnEnterClick();
-    void BtnExitClick();
-    void editUser(const QString& text);
-    void editPassword(const QString& text);
-    void personalDataEdited();
-    void fieldTextRefused();
 
-    void renderFront();
-    void renderFocus();
+    void renderFront(FrontPanel front);
+    void renderFocus(const FocusRequest& focus);
+    void applyPendingFocus();
     void dropHiddenFocus();
     QWidget* focusTarget(FocusTarget target) const;
 
-    ScreenModel& m_model;
-    Station* m_station = nullptr;
     SurveyPanel* m_survey;
     SignInPanel* m_signIn;
     FocusMark* m_focusMark;

@@ -79,8 +79,7 @@ QRect itemGeometry(const QGroupBox* group, int item, int count)
 
 } // namespace
 
-PersonalDataPanel::PersonalDataPanel(QWidget* parent, PersonalData& data)
-    : QFrame(parent), m_data(data)
+PersonalDataPanel::PersonalDataPanel(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("pa4"));
     setGeometry(8, 368, 1012, 313);
@@ -105,11 +104,9 @@ PersonalDataPanel::PersonalDataPanel(QWidget* parent, PersonalData& data)
             buttons->addButton(item, i);
             groupButtons[g] << item;
         }
-        m_groups[g] = Group{choice.value, buttons};
-        connect(buttons, &QButtonGroup::idClicked, this, [this, value = choice.value](int id) {
-            m_data.*value = id;
-            emit edited();
-        });
+        m_groups[g] = buttons;
+        connect(buttons, &QButtonGroup::idClicked, this,
+                [this, g](int id) { emit choiceMade(static_cast<int>(g), id); });
     }
 
     for (const LabelLayout& layout : Labels) {
@@ -124,40 +121,26 @@ PersonalDataPanel::PersonalDataPanel(QWidget* parent, PersonalData& data)
         setTextColour(edit, Maroon);
         // The report file holds only what its code page can.
         FieldTextValidator::attach(edit);
-        m_fields[f] = Field{PersonalTexts[f], edit};
+        m_fields[f] = edit;
         connect(edit, &QLineEdit::inputRejected, this, &PersonalDataPanel::textRefused);
         connect(edit, &QLineEdit::textEdited, this,
-                [this, field = PersonalTexts[f]](const QString& typed) {
-                    m_data.*field = typed;
-                    emit edited();
-                });
+                [this, f](const QString& typed) { emit textEdited(static_cast<int>(f), typed); });
     }
 
     // Tab order is reading order: the numbered groups 1 to 5, then the three fields below them.
     QList<QWidget*> order;
     for (const QList<QWidget*>& buttons : groupButtons)
         order += buttons;
-    for (const Field& field : m_fields)
-        order << field.edit;
+    for (QLineEdit* field : m_fields)
+        order << field;
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
-
-    render();
 }
 
-QButtonGroup* PersonalDataPanel::radioGroup(int PersonalData::*choice) const
+void PersonalDataPanel::render(const PersonalData& data)
 {
-    for (const Group& group : m_groups) {
-        if (group.choice == choice)
-            return group.buttons;
-    }
-    return nullptr;
-}
-
-void PersonalDataPanel::render()
-{
-    for (const Group& group : m_groups)
-        checkOnly(group.buttons, m_data.*group.choice);
-    for (const Field& field : m_fields)
-        setLineText(field.edit, m_data.*field.text);
+    for (std::size_t g = 0; g < m_groups.size(); ++g)
+        checkOnly(m_groups[g], data.*PersonalChoices[g].value);
+    for (std::size_t f = 0; f < m_fields.size(); ++f)
+        setLineText(m_fields[f], data.*PersonalTexts[f]);
 }

@@ -8,37 +8,25 @@
 class QButtonGroup;
 class QLineEdit;
 
-// pa4, the personal-data panel: five radio groups and three fields. What the respondent chooses
-// or types goes straight into the screen model's personal data; `edited` then asks for a render.
+// pa4, the personal-data panel: five radio groups and three fields. A choice is passed on as
+// `choiceMade` (the choice's index in PersonalChoices, the item's), typing as `textEdited` (the
+// field's index in PersonalTexts, its text); render() shows the model's personal data.
 class PersonalDataPanel final : public QFrame
 {
     Q_OBJECT
 
 public:
-    PersonalDataPanel(QWidget* parent, PersonalData& data);
+    explicit PersonalDataPanel(QWidget* parent);
 
-    void render();
-
-    QButtonGroup* radioGroup(int PersonalData::*choice) const;
+    void render(const PersonalData& data);
 
 signals:
-    void edited();
+    void choiceMade(int choice, int item);
+    void textEdited(int field, const QString& text);
     // A key or a paste that a field did not take.
     void textRefused();
 
 private:
-    struct Group
-    {
-        int PersonalData::*choice;
-        QButtonGroup* buttons;
-    };
-    struct Field
-    {
-        QString PersonalData::*text;
-        QLineEdit* edit;
-    };
-
-    PersonalData& m_data;
-    std::array<Group, 5> m_groups{};
-    std::array<Field, 3> m_fields{};
+    std::array<QButtonGroup*, PersonalChoices.size()> m_groups{};
+    std::array<QLineEdit*, PersonalTexts.size()> m_fields{};
 };

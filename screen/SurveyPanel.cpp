@@ -43,7 +43,7 @@ TextBox* questionText(QWidget* parent, const char* name, const QRect& geometry)
 
 } // namespace
 
-SurveyPanel::SurveyPanel(QWidget* parent, PersonalData& personal) : QWidget(parent)
+SurveyPanel::SurveyPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("paTest"));
     setAutoFillBackground(true);
@@ -74,7 +74,7 @@ SurveyPanel::SurveyPanel(QWidget* parent, PersonalData& personal) : QWidget(pare
     m_answerBox->setFocusPolicy(Qt::StrongFocus);
     m_scale = new AnswerScaleView(m_answerBox);
 
-    m_personal = new PersonalDataPanel(this, personal);
+    m_personal = new PersonalDataPanel(this);
 
     m_continue = place<CachedLookButton>(this, "bbContinue", QRect(792, 688, 222, 30));
     m_continue->setText(QStringLiteral("Enter - Продолжение..."));
@@ -94,7 +94,8 @@ SurveyPanel::SurveyPanel(QWidget* parent, PersonalData& personal) : QWidget(pare
 
     connect(m_continue, &QPushButton::clicked, this, &SurveyPanel::continueClicked);
     connect(m_scale, &AnswerScaleView::pointClicked, this, &SurveyPanel::pointClicked);
-    connect(m_personal, &PersonalDataPanel::edited, this, &SurveyPanel::personalDataEdited);
+    connect(m_personal, &PersonalDataPanel::choiceMade, this, &SurveyPanel::personalChoiceMade);
+    connect(m_personal, &PersonalDataPanel::textEdited, this, &SurveyPanel::personalTextEdited);
     connect(m_personal, &PersonalDataPanel::textRefused, this, &SurveyPanel::textRefused);
 
     resize(1024, 749);
@@ -134,7 +135,7 @@ void SurveyPanel::render(const SurveyScreen& screen)
     setShown(m_personal, screen.pa4.visible);
     if (screen.pa4.inFront)
         m_personal->raise();
-    m_personal->render();
+    m_personal->render(screen.personal);
 }
 
 void SurveyPanel::warmUpPersonalData()

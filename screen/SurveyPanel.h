@@ -13,14 +13,14 @@ class QStatusBar;
 class TextBox;
 
 // paTest: every element of the survey screen. Continue's click is passed on as
-// `continueClicked`, a scale button's as `pointClicked`, an edit of the personal data as
-// `personalDataEdited`, typing a field refused as `textRefused`.
+// `continueClicked`, a scale button's as `pointClicked`, the personal data's choices and typing
+// as `personalChoiceMade` and `personalTextEdited`, typing a field refused as `textRefused`.
 class SurveyPanel final : public QWidget
 {
     Q_OBJECT
 
 public:
-    SurveyPanel(QWidget* parent, PersonalData& personal);
+    explicit SurveyPanel(QWidget* parent);
 
     void render(const SurveyScreen& screen);
 
@@ -37,7 +37,8 @@ public:
 signals:
     void continueClicked();
     void pointClicked(int point);
-    void personalDataEdited();
+    void personalChoiceMade(int choice, int item);
+    void personalTextEdited(int field, const QString& text);
     void textRefused();
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "About.h"
 #include "Clock.h"
+#include "EventPath.h"
 #include "InstallationLayout.h"
 #include "InstallationSettings.h"
 #include "MessageErrorBox.h"
@@ -9,16 +10,14 @@
 #include "PlatformServices.h"
 #include "Report.h"
 #include "ReportStore.h"
-#include "ScreenModel.h"
-#include "Station.h"
-#include "StepMachine.h"
-#include "SurveyState.h"
+#include "StationCore.h"
 
 #include <QObject>
 #include <memory>
 
-// Everything one station is made of, created in start-up order and wired together: the main
-// window first, then its platform layer, the core behind it, and the hidden About box.
+// Everything one station is made of, created in start-up order: the main window first, then its
+// platform layer, the core behind it and the path of events between them, and the hidden About
+// box, which the window owns.
 class StationApplication : public QObject
 {
     Q_OBJECT
@@ -38,15 +37,14 @@ public:
     // Runs the window's create event and shows it maximised.
     void start();
 
-    TForm1& form() { return *m_form; }
+    TForm1& form() { return m_form; }
     TAboutBox& aboutBox() { return *m_about; }
-    ScreenModel& screen() { return m_screen; }
-    SurveyState& state() { return m_state; }
-    Station& station() { return *m_station; }
+    const ScreenModel& screen() const { return m_core.screen; }
+    const SurveyState& state() const { return m_core.state; }
+    EventPath& events() { return m_events; }
 
 private:
     void aboutOk();
-    void aboutClosed();
     void renderAbout();
     void noteFinish();
     void quitting();
@@ -57,14 +55,12 @@ private:
     InstallationLayout::Results m_results;
     SystemClock m_clock;
     ReportStore m_store;
-    SurveyState m_state;
-    ScreenModel m_screen;
-    std::unique_ptr<TForm1> m_form;
+    TForm1 m_form;
     std::unique_ptr<PlatformServices> m_platform;
-    std::unique_ptr<MessageErrorBox> m_errors;
-    std::unique_ptr<Report> m_report;
-    std::unique_ptr<StepMachine> m_steps;
-    std::unique_ptr<Station> m_station;
-    std::unique_ptr<TAboutBox> m_about;
+    MessageErrorBox m_errors;
+    Report m_report;
+    StationCore m_core;
+    EventPath m_events;
+    TAboutBox* m_about;
     bool m_finishShown = false;
 };

@@ -9,8 +9,7 @@
 #include "RegionalFormats.h"
 #include "Report.h"
 #include "ReportStore.h"
-#include "Station.h"
-#include "StepMachine.h"
+#include "StationCore.h"
 #include "SystemFileSystem.h"
 
 #include <benchmark/benchmark.h>
@@ -67,27 +66,26 @@ struct Run
     SilentPlatform platform;
     CountingErrorBox errors;
     ReportStore store{QString(), QString(), systemFileSystem()};
-    SurveyState state;
-    ScreenModel screen;
     OperatorCredentials credentials;
     Report report{clock, RegionalFormats::fromSystem(), store, errors};
     BytesReport bytes{report};
-    StepMachine steps{state, screen, bytes, clock, platform, platform};
-    Station station{screen, state, steps, platform.platform(), credentials, errors};
+    StationCore core{StationPorts{bytes, clock, platform.platform(), credentials, errors}};
+
+    void send(const StationEvent& event) { core.station.handle(event); }
 
     void signInAndIdentify()
     {
-        station.FormCreate();
-        station.SystemCommand(AboutCommand);
-        station.OKButtonClick();
-        station.setEditUser(QStringLiteral("К-17"));
-        station.setEditPassword(QStringLiteral("Ёлкина А.Б."));
+        send(StationEvent{StationEvent::FormCreate});
+        send(StationEvent::systemCommand(AboutCommand));
+        send(StationEvent{StationEvent::OKButtonClick});
+        send(StationEvent::editUser(QStringLiteral("К-17")));
+        send(StationEvent::editPassword(QStringLiteral("Ёлкина А.Б.")));
     }
 
     void answer(char digit)
     {
-        station.FormKeyDown(std::uint16_t(digit));
-        station.FormKeyDown(VkReturn);
+        send(StationEvent::key(std::uint16_t(digit)));
+        send(StationEvent::key(VkReturn));
     }
 };
 
@@ -96,11 +94,11 @@ void wholeRun(benchmark::State& bench)
     for (auto _ : bench) {
         Run run;
         run.signInAndIdentify();
-        run.station.FormKeyDown(VkReturn); // Start
-        run.answer('4');                   // the example
+        run.send(StationEvent::key(VkReturn)); // Start
+        run.answer('4');                       // the example
         for (int n = 1; n <= 36; ++n)
             run.answer(char('1' + n % 3));
-        run.station.FormKeyDown(VkReturn); // the personal data: the finish
+        run.send(StationEvent::key(VkReturn)); // the personal data: the finish
         if (run.bytes.bytes.isEmpty() || run.errors.count) {
             bench.SkipWithError("the run wrote no report");
             break;

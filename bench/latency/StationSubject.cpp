@@ -29,12 +29,11 @@ public:
     {
         // The About box's OK passes the sign-in (no operator configured); then the
         // respondent's identification.
-        Station& station = m_station.station();
-        station.OKButtonClick();
-        station.setEditUser(QStringLiteral("17"));
-        station.setEditPassword(QStringLiteral("Петров И.И."));
-        station.BtnEnterClick();
-        m_station.form().render();
+        EventPath& events = m_station.events();
+        events.send(StationEvent{StationEvent::OKButtonClick});
+        events.send(StationEvent::editUser(QStringLiteral("17")));
+        events.send(StationEvent::editPassword(QStringLiteral("Петров И.И.")));
+        events.send(StationEvent{StationEvent::BtnEnterClick});
     }
 
     QRect pointArea(int point) const override

@@ -4,8 +4,11 @@
 #include "FixedClock.h"
 #include "RecordingErrorBox.h"
 #include "RecordingRunReport.h"
+#include "StationCore.h"
 
 #include <QTest>
+
+Q_DECLARE_METATYPE(StationEvent)
 
 // The station's start-up, sign-in, identification and close, with a recording platform.
 class StationTest : public QObject
@@ -16,15 +19,15 @@ class StationTest : public QObject
     {
         explicit Rig(OperatorCredentials c = {}) : credentials(std::move(c)) {}
 
-        SurveyState state;
-        ScreenModel screen;
         RecordingRunReport report;
         FixedClock clock;
         FakePlatform platform;
         RecordingErrorBox errors;
         OperatorCredentials credentials;
-        StepMachine steps{state, screen, report, clock, platform, platform};
-        Station station{screen, state, steps, platform.platform(), credentials, errors};
+        StationCore core{StationPorts{report, clock, platform.platform(), credentials, errors}};
+        SurveyState& state = core.state;
+        ScreenModel& screen = core.screen;
+        Station& station = core.station;
 
         void type(const QString& user, const QString& password)
         {
@@ -288,9 +291,42 @@ private slots:
         r.station.fieldTextRefused();
         QCOMPARE(r.screen.survey.sbShotInstr.text, notice);
         QCOMPARE(r.screen.signIn.notice, QString());
-        r.station.personalDataEdited();
+        r.station.setPersonalChoice(0, 1);
         QCOMPARE(r.screen.survey.sbShotInstr.text, finishPrompt);
         QCOMPARE(r.platform.calls.count(QStringLiteral("sound Beep")), 2);
+    }
+
+    // The panel's events change only the choice or field they name, and only to what the panel
+    // offers and the report can hold.
+    void personalDataTakesWhatThePanelOffers_data()
+    {
+        QTest::addColumn<StationEvent>("event");
+        QTest::addColumn<int>("education");
+        QTest::addColumn<QString>("position");
+        const QString text = QStringLiteral("Text");
+        QTest::newRow("an item") << StationEvent::personalChoice(2, 5) << 5 << text;
+        QTest::newRow("no item") << StationEvent::personalChoice(2, -1) << -1 << text;
+        QTest::newRow("an item past the last") << StationEvent::personalChoice(2, 6) << 3 << text;
+        QTest::newRow("no such choice") << StationEvent::personalChoice(5, 0) << 3 << text;
+        QTest::newRow("a text") << StationEvent::personalText(2, QStringLiteral("Инженер")) << 3
+                                << QStringLiteral("Инженер");
+        QTest::newRow("a text outside the code page")
+            << StationEvent::personalText(2, QStringLiteral("李")) << 3 << text;
+        QTest::newRow("no such field")
+            << StationEvent::personalText(3, QStringLiteral("x")) << 3 << text;
+    }
+
+    void personalDataTakesWhatThePanelOffers()
+    {
+        QFETCH(StationEvent, event);
+        Rig r;
+        r.station.setPersonalChoice(2, 3);
+        r.station.handle(event);
+        const PersonalData& p = r.screen.survey.personal;
+        QTEST(p.education, "education");
+        QTEST(p.position, "position");
+        QCOMPARE(p.sex, -1);
+        QCOMPARE(p.academicDegree, QStringLiteral("Text"));
     }
 
     void fieldsHoldOnlyWhatTheReportCanHold_data()

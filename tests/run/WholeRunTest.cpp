@@ -4,15 +4,16 @@
 #include "Report.h"
 #include "ReportStore.h"
 #include "SampleRespondent.h"
-#include "Station.h"
+#include "StationCore.h"
 #include "SystemFileSystem.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-// A respondent's whole run through the core, from the sign-in to the report file, with no
-// screen: the report must match the fixture byte for byte.
+// A respondent's whole run through the core, event by event as the window reports them, from
+// the sign-in to the report file, with no screen: the report must match the fixture byte for
+// byte.
 class WholeRunTest : public QObject
 {
     Q_OBJECT
@@ -40,12 +41,26 @@ class WholeRunTest : public QObject
         ReportStore store;
         RecordingErrorBox errors;
         FakePlatform platform;
-        SurveyState state;
-        ScreenModel screen;
         OperatorCredentials credentials;
         Report report{clock, formats, store, errors};
-        StepMachine steps{state, screen, report, clock, platform, platform};
-        Station station{screen, state, steps, platform.platform(), credentials, errors};
+        StationCore core{StationPorts{report, clock, platform.platform(), credentials, errors}};
+        const ScreenModel& screen = core.screen;
+
+        void send(const StationEvent& event) { core.station.handle(event); }
+        void send(StationEvent::Kind kind) { send(StationEvent{kind}); }
+        void key(int virtualKey)
+        {
+            send(StationEvent::key(static_cast<std::uint16_t>(virtualKey)));
+        }
+
+        // Each choice and field of the panel, as its radio buttons and fields report them.
+        void enterPersonalData(const PersonalData& data)
+        {
+            for (std::size_t k = 0; k < PersonalChoices.size(); ++k)
+                send(StationEvent::personalChoice(int(k), data.*PersonalChoices[k].value));
+            for (std::size_t k = 0; k < PersonalTexts.size(); ++k)
+                send(StationEvent::personalText(int(k), data.*PersonalTexts[k]));
+        }
     };
 
     static QByteArray readAll(const QString& path)
@@ -59,26 +74,26 @@ private slots:
     {
         const QList<int> answers = SampleRespondent::answers();
         Rig r;
-        r.station.FormCreate();
-        r.station.SystemCommand(AboutCommand);
-        r.station.OKButtonClick();
-        r.station.setEditUser(QStringLiteral("К-17"));
-        r.station.setEditPassword(QStringLiteral("Ёлкина А.Б."));
-        r.station.FormKeyDown(VkReturn);
+        r.send(StationEvent::FormCreate);
+        r.send(StationEvent::systemCommand(AboutCommand));
+        r.send(StationEvent::OKButtonClick);
+        r.send(StationEvent::editUser(QStringLiteral("К-17")));
+        r.send(StationEvent::editPassword(QStringLiteral("Ёлкина А.Б.")));
+        r.key(VkReturn);
 
-        r.station.FormKeyDown('4'); // the example
-        r.station.FormKeyDown(VkReturn);
+        r.key('4'); // the example
+        r.key(VkReturn);
         for (int n = 1; n <= 36; ++n) {
             // Half by the mouse, half by the keyboard.
             if (n % 2)
-                r.station.sbAnswerSelectClick(answers.at(n - 1));
+                r.send(StationEvent::answerClick(answers.at(n - 1)));
             else
-                r.station.FormKeyDown(static_cast<std::uint16_t>('0' + answers.at(n - 1)));
-            r.station.bbContinueClick();
+                r.key('0' + answers.at(n - 1));
+            r.send(StationEvent::bbContinueClick);
         }
-        r.screen.survey.personal = SampleRespondent::everyChoice();
+        r.enterPersonalData(SampleRespondent::everyChoice());
         r.clock.advance(SampleRespondent::elapsedMs);
-        r.station.bbContinueClick();
+        r.send(StationEvent::bbContinueClick);
 
         QCOMPARE(r.screen.ScreenPhase, int(PhaseFinished));
         QCOMPARE(r.errors.errors, QStringList());
@@ -96,15 +111,15 @@ private slots:
         QFile blocker(r.store.resultsFolder());
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        r.station.BtnEnterClick();
-        r.station.setEditUser(QStringLiteral("A1"));
-        r.station.setEditPassword(QStringLiteral("Петров"));
-        r.station.BtnEnterClick();
-        r.station.FormKeyDown('1');
-        r.station.FormKeyDown(VkReturn);
+        r.send(StationEvent::BtnEnterClick);
+        r.send(StationEvent::editUser(QStringLiteral("A1")));
+        r.send(StationEvent::editPassword(QStringLiteral("Петров")));
+        r.send(StationEvent::BtnEnterClick);
+        r.key('1');
+        r.key(VkReturn);
         for (int n = 1; n <= 37; ++n) {
-            r.station.FormKeyDown('1');
-            r.station.FormKeyDown(VkReturn);
+            r.key('1');
+            r.key(VkReturn);
         }
         QCOMPARE(r.screen.ScreenPhase, int(PhaseFinished));
         QCOMPARE(r.errors.errors.value(0),

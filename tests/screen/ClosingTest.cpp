@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(f.platform.calls.count(QStringLiteral("taskbar show")), 1);
 
         // The application quitting afterwards gives nothing back twice.
-        f.station->FormClose();
+        f.send(StationEvent{StationEvent::FormClose});
         QCOMPARE(f.platform.calls.count(QStringLiteral("taskbar show")), 1);
     }
 };

@@ -8,18 +8,16 @@
 #include <QPushButton>
 #include <QTest>
 
-ScreenFixture::ScreenFixture(const QString& resultsFolder) : m_platform(platform.platform())
+ScreenFixture::ScreenFixture(const QString& resultsFolder)
+    : store(resultsFolder.isEmpty()
+                ? nullptr
+                : std::make_unique<ReportStore>(resultsFolder, resultsFolder, systemFileSystem())),
+      report(store ? std::make_unique<Report>(clock, RegionalFormats(), *store, errors) : nullptr),
+      form(std::make_unique<TForm1>()), core(std::make_unique<StationCore>(StationPorts{
+                                            report ? static_cast<RunReport&>(*report) : recording,
+                                            clock, platform.platform(), credentials, errors})),
+      events(std::make_unique<EventPath>(*form, *core)), model(core->screen), state(core->state)
 {
-    RunReport* runReport = &recording;
-    if (!resultsFolder.isEmpty()) {
-        store = std::make_unique<ReportStore>(resultsFolder, resultsFolder, systemFileSystem());
-        report = std::make_unique<Report>(clock, RegionalFormats(), *store, errors);
-        runReport = report.get();
-    }
-    form = std::make_unique<TForm1>(model);
-    steps = std::make_unique<StepMachine>(state, model, *runReport, clock, platform, platform);
-    station = std::make_unique<Station>(model, state, *steps, m_platform, credentials, errors);
-    form->setStation(station.get());
 }
 
 ScreenFixture::~ScreenFixture() = default;
@@ -33,8 +31,12 @@ void ScreenFixture::show()
 
 void ScreenFixture::confirmAbout()
 {
-    station->OKButtonClick();
-    form->render();
+    send(StationEvent{StationEvent::OKButtonClick});
+}
+
+void ScreenFixture::send(const StationEvent& event)
+{
+    events->send(event);
 }
 
 void ScreenFixture::startRun(const QString& code, const QString& name)

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "EventPath.h"
 #include "FakePlatform.h"
 #include "FixedClock.h"
 #include "ORINmotivUnit.h"
 #include "OperatorCredentials.h"
 #include "RecordingErrorBox.h"
 #include "RecordingRunReport.h"
-#include "ScreenModel.h"
-#include "Station.h"
-#include "StepMachine.h"
-#include "SurveyState.h"
+#include "StationCore.h"
 
 #include <QWidget>
 #include <memory>
@@ -18,8 +16,9 @@ class QPushButton;
 class Report;
 class ReportStore;
 
-// One station with its main window, as the shell wires it, over fake platform services. The
-// run's report is recorded, or written for real into `resultsFolder` when one is given.
+// One station with its main window, built as the shell builds it (the window, the core, the
+// path of events between them) over fake platform services. The run's report is recorded, or
+// written for real into `resultsFolder` when one is given.
 class ScreenFixture
 {
 public:
@@ -33,6 +32,10 @@ public:
     // From start-up to step 0: sign-in, the respondent's code and name typed, Enter.
     void startRun(const QString& code = QStringLiteral("R-17"),
                   const QString& name = QStringLiteral("Иванов И.И."));
+
+    // An event from outside the window, as the shell hands it in (the About box, the window
+    // menu).
+    void send(const StationEvent& event);
 
     void clickPoint(int point);
     void clickContinue();
@@ -50,8 +53,6 @@ public:
     }
     QPushButton* scaleButton(int point) const;
 
-    ScreenModel model;
-    SurveyState state;
     FakePlatform platform;
     FixedClock clock;
     RecordingErrorBox errors;
@@ -59,10 +60,10 @@ public:
     RecordingRunReport recording;
     std::unique_ptr<ReportStore> store;
     std::unique_ptr<Report> report;
-    std::unique_ptr<StepMachine> steps;
-    std::unique_ptr<Station> station;
     std::unique_ptr<TForm1> form;
-
-private:
-    Platform m_platform;
+    std::unique_ptr<StationCore> core;
+    std::unique_ptr<EventPath> events;
+    // The core's.
+    ScreenModel& model;
+    SurveyState& state;
 };

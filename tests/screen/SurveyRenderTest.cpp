@@ -335,9 +335,8 @@ void SurveyRenderTest::secondStartReusesScale()
     f.goToStep(34);
     QCOMPARE(visiblePoints(f), (QList<int>{1, 2, 3}));
 
-    // A second run over the same window, as an Enter on the identification fields would start.
-    f.steps->Start(QStringLiteral("R-18"), QStringLiteral("Кузнецов К.К."));
-    f.form->render();
+    // A second run over the same window, as an Enter on the identification fields starts it.
+    f.send(StationEvent{StationEvent::BtnEnterClick});
     QCOMPARE(f.model.survey.scale.buildCount(), 2);
 
     QGroupBox* box = f.control<QGroupBox>("gbAnswer");

@@ -40,15 +40,15 @@ class StationResultsTest : public QObject
     }
 
     // Every answer 1, by the keyboard; no operator is configured.
-    static void runThrough(Station& station, const QString& code)
+    static void runThrough(EventPath& events, const QString& code)
     {
-        station.OKButtonClick();
-        station.setEditUser(code);
-        station.setEditPassword(QStringLiteral("Петров П.П."));
-        station.BtnEnterClick();
+        events.send(StationEvent{StationEvent::OKButtonClick});
+        events.send(StationEvent::editUser(code));
+        events.send(StationEvent::editPassword(QStringLiteral("Петров П.П.")));
+        events.send(StationEvent{StationEvent::BtnEnterClick});
         for (int n = 0; n <= 37; ++n) {
-            station.FormKeyDown('1');
-            station.FormKeyDown(VkReturn);
+            events.send(StationEvent::key('1'));
+            events.send(StationEvent::key(VkReturn));
         }
     }
 
@@ -80,7 +80,7 @@ private slots:
         const QString share = m_scratch->filePath(QStringLiteral("share/station-3"));
         StationApplication station(paths(share));
         station.start();
-        runThrough(station.station(), QStringLiteral("R-1"));
+        runThrough(station.events(), QStringLiteral("R-1"));
         QTest::qWait(50); // a box would open once the event is over
         QCOMPARE(m_boxes, QStringList());
         QVERIFY(QFile::exists(share + QStringLiteral("/R-1.ZK.txt")));
@@ -95,7 +95,7 @@ private slots:
         const QString share = blocker.fileName() + QStringLiteral("/orin");
         StationApplication station(paths(share));
         station.start();
-        runThrough(station.station(), QStringLiteral("R-2"));
+        runThrough(station.events(), QStringLiteral("R-2"));
         QTRY_COMPARE(m_boxes.size(), 2);
 
         const QStringList spare = QDir(m_scratch->filePath(QStringLiteral("spare")))

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Platform.h"
+#include "ScreenModel.h"
+#include "Station.h"
+#include "StepMachine.h"
+#include "SurveyState.h"
+
+class Clock;
+class ErrorBox;
+class OperatorCredentials;
+class RunReport;
+
+// What the core is given from outside: the report, the clock, the platform layer, the
+// operator's sign-in and the error box.
+struct StationPorts
+{
+    RunReport& report;
+    const Clock& clock;
+    Platform platform;
+    const OperatorCredentials& credentials;
+    ErrorBox& errors;
+};
+
+// The station's core, built and wired in one place for the program, the tests and the
+// benchmarks: the state behind the screen, the screen model, the step machine and the station
+// logic that every event goes to.
+class StationCore
+{
+public:
+    explicit StationCore(const StationPorts& ports);
+
+    StationCore(const StationCore&) = delete;
+    StationCore& operator=(const StationCore&) = delete;
+
+    SurveyState state;
+    ScreenModel screen;
+    StepMachine steps;
+    Station station;
+};

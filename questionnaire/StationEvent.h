@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// One thing that happened to the station: what the window, its controls, its About box and its
+// window menu report, as one value. Station::handle takes every event this way.
+struct StationEvent
+{
+    enum Kind
+    {
+        FormCreate,
+        FormClose,
+        SystemCommand, // value: the command
+        BtnEnterClick,
+        BtnExitClick,
+        OKButtonClick,
+        AboutBoxClose,
+        bbContinueClick,
+        sbAnswerSelectClick, // value: the point
+        FormKeyDown,         // value: the virtual-key code
+        EditUserChanged,     // text: the field's new text
+        EditPasswordChanged,
+        PersonalChoiceMade,  // value: the choice (PersonalChoices), item: the item chosen
+        PersonalTextChanged, // value: the field (PersonalTexts), text: its new text
+        FieldTextRefused,    // a key or a paste that a field did not take
+    };
+
+    Kind kind = FormCreate;
+    int value = 0;
+    int item = 0;
+    QString text{};
+
+    static StationEvent systemCommand(int command)
+    {
+        return {.kind = SystemCommand, .value = command};
+    }
+    static StationEvent answerClick(int point)
+    {
+        return {.kind = sbAnswerSelectClick, .value = point};
+    }
+    static StationEvent key(std::uint16_t virtualKey)
+    {
+        return {.kind = FormKeyDown, .value = virtualKey};
+    }
+    static StationEvent editUser(const QString& text)
+    {
+        return {.kind = EditUserChanged, .text = text};
+    }
+    static StationEvent editPassword(const QString& text)
+    {
+        return {.kind = EditPasswordChanged, .text = text};
+    }
+    static StationEvent personalChoice(int choice, int item)
+    {
+        return {.kind = PersonalChoiceMade, .value = choice, .item = item};
+    }
+    static StationEvent personalText(int field, const QString& text)
+    {
+        return {.kind = PersonalTextChanged, .value = field, .text = text};
+    }
+};

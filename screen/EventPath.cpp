@@ -1,0 +1,16 @@
+#include "EventPath.h"
+
+#include "ORINmotivUnit.h"
+#include "StationCore.h"
+
+EventPath::EventPath(TForm1& window, StationCore& core) : m_window(window), m_core(core)
+{
+    connect(&m_window, &TForm1::stationEvent, this, &EventPath::send);
+    m_window.render(m_core.screen);
+}
+
+void EventPath::send(const StationEvent& event)
+{
+    m_core.station.handle(event);
+    m_window.render(m_core.screen);
+}
