@@ -1,9 +1,13 @@
 #include "CommandLine.h"
 
+#include "ProjectVersion.h"
+
+#include <QCommandLineParser>
+
 #ifdef Q_OS_WIN
+#include <cstdio>
 #include <fcntl.h>
 #include <io.h>
-#include <stdio.h>
 #include <windows.h>
 #endif
 
@@ -12,6 +16,31 @@ namespace CommandLine {
 QString usageError(QStringView program, const QString& problem)
 {
     return QStringLiteral("%1: %2 (справка: %1 --help)\n").arg(program, problem);
+}
+
+QString parseProblem(const QCommandLineParser& parser)
+{
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const QString name = parser.unknownOptionNames().front();
+        return QStringLiteral("неизвестный параметр: ") +
+               (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    }
+    // The parser's other complaints name the option between quotes: a value missing after it,
+    // or one given to an option that takes none.
+    const QString text = parser.errorText();
+    const qsizetype open = text.indexOf(QLatin1Char('\''));
+    const qsizetype close = text.lastIndexOf(QLatin1Char('\''));
+    const QString option = open >= 0 && close > open ? text.mid(open + 1, close - open - 1) : text;
+    if (text.startsWith(QLatin1String("Missing value")))
+        return QStringLiteral("нет значения после %1").arg(option);
+    if (text.startsWith(QLatin1String("Unexpected value")))
+        return QStringLiteral("параметр %1 не принимает значения").arg(option);
+    return QStringLiteral("ошибка в параметрах: ") + text;
+}
+
+QString versionLine(QStringView program)
+{
+    return QStringLiteral("%1 %2\n").arg(program, QString::fromLatin1(ProjectVersion));
 }
 
 QString quoted(QStringView name)
@@ -42,6 +71,13 @@ QString quoted(QStringView name)
 void useUtf8Console()
 {
 #ifdef Q_OS_WIN
+    // A program of the Windows subsystem (the station) has no standard output of its own;
+    // started from a console, it writes there, unless its output was redirected.
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if ((out == nullptr || out == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
+    }
     _setmode(_fileno(stdout), _O_BINARY);
     SetConsoleOutputCP(CP_UTF8);
 #endif

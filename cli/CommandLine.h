@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QCommandLineParser;
+
 // Conventions shared by the station's command-line programs.
 namespace CommandLine {
 
@@ -12,12 +14,19 @@ constexpr int UsageStatus = 2;
 // <program> --help)".
 QString usageError(QStringView program, const QString& problem);
 
+// What was wrong with a command line that QCommandLineParser::parse() refused, in Russian.
+QString parseProblem(const QCommandLineParser& parser);
+
+// "<program> <version>\n", the version being the project's.
+QString versionLine(QStringView program);
+
 // A file name for a one-line message: in «», with control characters and line separators
 // escaped (\n, \r, \t, \xNN, \uNNNN), so a name can neither split nor forge a message line.
 QString quoted(QStringView name);
 
-// On Windows, standard output takes bytes as they are and the console shows UTF-8, in which
-// the programs write their messages; elsewhere nothing to do.
+// On Windows, standard output takes bytes as they are, the console shows UTF-8, in which the
+// programs write their messages, and the station (which has no console of its own) writes to
+// the one it was started from; elsewhere nothing to do.
 void useUtf8Console();
 
 } // namespace CommandLine

@@ -84,18 +84,15 @@ std::optional<QString> parseSettings(const QStringList& arguments, Settings& set
     parser.addOptions({output, format, encoding, excelRu, backups, locale, summary, chart, noGuard,
                        help, version});
 
-    if (!parser.parse(arguments)) {
-        if (!parser.unknownOptionNames().isEmpty())
-            return QStringLiteral("неизвестный параметр: ") + parser.unknownOptionNames().front();
-        return QStringLiteral("ошибка в параметрах: ") + parser.errorText();
-    }
+    if (!parser.parse(arguments))
+        return CommandLine::parseProblem(parser);
     if (parser.isSet(help)) {
         out.write(Usage);
         helpOnly = true;
         return std::nullopt;
     }
     if (parser.isSet(version)) {
-        out.write("orin-collect 1.0\n");
+        out.write(CommandLine::versionLine(u"orin-collect").toUtf8());
         helpOnly = true;
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "InstallationSettings.h"
 
 #include "InstallationLayout.h"
+#include "ProjectVersion.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,8 +79,9 @@ OperatorCredentials InstallationSettings::credentials() const
 
 AboutTexts InstallationSettings::aboutTexts() const
 {
-    AboutTexts t{QStringLiteral("Версия 1.0"), QStringLiteral("не указан"),
-                 QStringLiteral("не указан"), QStringLiteral("Исследовательская группа")};
+    AboutTexts t{QStringLiteral("Версия ") + QString::fromLatin1(ProjectVersion),
+                 QStringLiteral("не указан"), QStringLiteral("не указан"),
+                 QStringLiteral("Исследовательская группа")};
     if (fileProblem())
         return t;
     const QSettings s(m_path, QSettings::IniFormat);

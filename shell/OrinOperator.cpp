@@ -190,15 +190,15 @@ int main(int argc, char** argv)
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
     parser.addOptions({settingsOption, help, version});
-    if (!parser.parse(QCoreApplication::arguments())) {
-        if (!parser.unknownOptionNames().isEmpty())
-            return usageError(QStringLiteral("неизвестный параметр: ") +
-                              parser.unknownOptionNames().front());
-        return usageError(QStringLiteral("ошибка в параметрах: ") + parser.errorText());
-    }
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usageError(CommandLine::parseProblem(parser));
     QTextStream out(stdout);
     if (parser.isSet(help)) {
         out << QString::fromUtf8(Usage).arg(FieldText::MaxLength);
+        return Done;
+    }
+    if (parser.isSet(version)) {
+        out << CommandLine::versionLine(Program);
         return Done;
     }
 

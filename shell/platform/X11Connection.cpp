@@ -2,9 +2,10 @@
 
 #include <X11/Xlib.h>
 
-std::unique_ptr<X11Connection> X11Connection::open()
+std::unique_ptr<X11Connection> X11Connection::open(const QString& displayName)
 {
-    Display* display = XOpenDisplay(nullptr);
+    const QByteArray name = displayName.toLocal8Bit();
+    Display* display = XOpenDisplay(displayName.isEmpty() ? nullptr : name.constData());
     if (!display)
         return nullptr;
     return std::unique_ptr<X11Connection>(new X11Connection(display));

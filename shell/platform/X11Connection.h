@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 
 // Xlib's display type, declared here so that Xlib's macros stay out of every header.
@@ -9,8 +10,8 @@ typedef struct _XDisplay Display;
 class X11Connection final
 {
 public:
-    // Connects to $DISPLAY; null when there is no X server.
-    static std::unique_ptr<X11Connection> open();
+    // Connects to the display named, or to $DISPLAY; null when there is no X server there.
+    static std::unique_ptr<X11Connection> open(const QString& displayName = {});
     ~X11Connection();
 
     X11Connection(const X11Connection&) = delete;

@@ -1,0 +1,127 @@
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// What the three programs share on the command line: help in Russian, the project's version,
+// a wrong command line told in one line with status 2; and the station, which answers --help
+// and --version without a display and says in one line that it has none.
+class ProgramsTest : public QObject
+{
+    Q_OBJECT
+
+    struct Run
+    {
+        int status = -1;
+        QString out;
+        QString err;
+    };
+
+    // The program, with DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM removed and the variables
+    // given set: the station must not reach the developer's own desktop.
+    static Run run(const QString& program, const QStringList& arguments,
+                   const QStringList& variables)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+            environment.remove(QString::fromLatin1(name));
+        for (const QString& variable : variables)
+            environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                               variable.section(QLatin1Char('='), 1));
+        QProcess p;
+        p.setProcessEnvironment(environment);
+        p.start(program, arguments);
+        p.closeWriteChannel();
+        if (!p.waitForFinished(30000)) {
+            p.kill();
+            p.waitForFinished();
+            return {};
+        }
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    static QString path(const QString& program)
+    {
+        if (program == QLatin1String("ORINMotiv"))
+            return QStringLiteral(ORIN_STATION);
+        if (program == QLatin1String("orin-operator"))
+            return QStringLiteral(ORIN_OPERATOR_TOOL);
+        return QStringLiteral(ORIN_COLLECT_TOOL);
+    }
+
+private slots:
+    void sharedConventions_data()
+    {
+        QTest::addColumn<QString>("program");
+
+        QTest::newRow("station") << "ORINMotiv";
+        QTest::newRow("operator tool") << "orin-operator";
+        QTest::newRow("collector") << "orin-collect";
+    }
+
+    void sharedConventions()
+    {
+        QFETCH(QString, program);
+        // An X display that is not there: help and version must not need one.
+        const QStringList noDisplay{QStringLiteral("DISPLAY=:97")};
+
+        const Run help = run(path(program), {QStringLiteral("--help")}, noDisplay);
+        QCOMPARE(help.status, 0);
+        QVERIFY2(help.out.startsWith(QStringLiteral("Использование: ") + program),
+                 qPrintable(help.out));
+        QVERIFY(help.err.isEmpty());
+
+        const Run version = run(path(program), {QStringLiteral("--version")}, noDisplay);
+        QCOMPARE(version.status, 0);
+        QCOMPARE(version.out, program + QLatin1Char(' ') + QStringLiteral(ORIN_VERSION "\n"));
+
+        // The station reaches its command line once Qt has taken its own options out.
+        const QStringList wrong = program == QLatin1String("ORINMotiv")
+                                      ? QStringList{"-platform", "offscreen", "--frob"}
+                                      : QStringList{"--frob"};
+        const Run usage = run(path(program), wrong, {});
+        QCOMPARE(usage.status, 2);
+        QVERIFY(usage.out.isEmpty());
+        const QStringList lines = usage.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                      .filter(program + QStringLiteral(": "));
+        QCOMPARE(lines, QStringList{program +
+                                    QStringLiteral(": неизвестный параметр: --frob "
+                                                   "(справка: ") +
+                                    program + QStringLiteral(" --help)")});
+    }
+
+    void aStationWithoutADisplaySaysSoInOneLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("why");
+
+        QTest::newRow("no DISPLAY") << QStringList{} << QStringList{} << "DISPLAY не задан";
+        QTest::newRow("an X server that is not there")
+            << QStringList{} << QStringList{"DISPLAY=:97"} << "«:97» недоступен";
+        QTest::newRow("-display naming one that is not there")
+            << QStringList{"-display", ":96"} << QStringList{"DISPLAY=:97"} << "«:96» недоступен";
+        QTest::newRow("a Wayland session without its compositor")
+            << QStringList{} << QStringList{"WAYLAND_DISPLAY=wayland-9", "XDG_RUNTIME_DIR=@"}
+            << "wayland недоступен";
+    }
+
+    void aStationWithoutADisplaySaysSoInOneLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, environment);
+        QFETCH(QString, why);
+        QTemporaryDir runtime;
+        environment.replaceInStrings(QStringLiteral("@"), runtime.path());
+        const Run r = run(QStringLiteral(ORIN_STATION), arguments, environment);
+        QCOMPARE(r.status, 2);
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(r.err.startsWith(QStringLiteral("ORINMotiv: нет экрана")) && r.err.contains(why),
+                 qPrintable(r.err));
+    }
+};
+
+QTEST_GUILESS_MAIN(ProgramsTest)
+#include "ProgramsTest.moc"
