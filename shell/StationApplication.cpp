@@ -1,11 +1,11 @@
 #include "StationApplication.h"
 
 #include "HeapHousekeeping.h"
+#include "MaximisedWindow.h"
 #include "SystemFileSystem.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -27,6 +27,7 @@ StationApplication::StationApplication(const Paths& paths)
     : m_settings(paths.settings), m_credentials(m_settings.credentials()),
       m_results(resultsFolder(paths, m_settings)),
       m_store(m_results.folder, paths.fallback, systemFileSystem()),
+      m_maximised(new MaximisedWindow(&m_form)),
       m_platform(PlatformServices::create(&m_form)), m_errors(&m_form),
       m_report(m_clock, RegionalFormats::fromSystem(), m_store, m_errors),
       m_core(StationPorts{m_report, m_clock, m_platform->platform(), m_credentials, m_errors}),
@@ -51,11 +52,8 @@ StationApplication::~StationApplication()
 void StationApplication::start()
 {
     m_form.FormCreate();
-    // The geometry covers the screen even where no window manager carries out "maximised"
-    // (a bare kiosk session); the window then takes the keyboard itself.
-    if (const QScreen* screen = m_form.screen())
-        m_form.setGeometry(screen->availableGeometry());
-    m_form.showMaximized();
+    m_maximised->show();
+    // Where no window manager hands it the keyboard (a bare kiosk session), the window takes it.
     m_form.activateWindow();
     // Before any respondent, so that the operator can have the setting put right.
     if (m_results.problem != InstallationLayout::FolderProblem::None)

@@ -15,6 +15,8 @@
 #include <QObject>
 #include <memory>
 
+class MaximisedWindow;
+
 // Everything one station is made of, created in start-up order: the main window first, then its
 // platform layer, the core behind it and the path of events between them, and the hidden About
 // box, which the window owns.
@@ -56,6 +58,7 @@ private:
     SystemClock m_clock;
     ReportStore m_store;
     TForm1 m_form;
+    MaximisedWindow* m_maximised; // owned by the window
     std::unique_ptr<PlatformServices> m_platform;
     MessageErrorBox m_errors;
     Report m_report;

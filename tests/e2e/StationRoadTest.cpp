@@ -567,6 +567,73 @@ private slots:
         STEP(closeStation());
     }
 
+    void windowStaysMaximised_data()
+    {
+        QTest::addColumn<QString>("attempt");
+        QTest::newRow("the window manager restores it") << QStringLiteral("restore");
+        QTest::newRow("restored and given a smaller size") << QStringLiteral("resize");
+        QTest::newRow("minimised") << QStringLiteral("minimise");
+        QTest::newRow("a double click on the title") << QStringLiteral("double click");
+    }
+
+    // Under a window manager (openbox) the window is maximised, its frame fills the screen, and
+    // whatever would restore, shrink or minimise it, it is maximised again within a second.
+    void windowStaysMaximised()
+    {
+        QFETCH(QString, attempt);
+        if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+            QSKIP("needs openbox");
+        QProcess windowManager;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_server->displayName()));
+        const QTemporaryDir home;
+        for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+            environment.insert(QString::fromLatin1(variable), home.path());
+        windowManager.setProcessEnvironment(environment);
+        windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        QVERIFY2(waitUntil([&] { return m_desktop->hasWindowManager(); }), "openbox did not start");
+
+        QVERIFY2(m_station->start(m_server->displayName()), qPrintable(m_station->error()));
+        QVERIFY2(waitUntil([&] { return !m_input->visibleWindows(MainWindowTitle).isEmpty(); }),
+                 why(QStringLiteral("the main window did not appear")));
+        m_window = m_input->visibleWindows(MainWindowTitle).first();
+        QVERIFY2(waitUntil([&] { return m_desktop->isMaximised(m_window); }),
+                 why(QStringLiteral("the window manager did not maximise the window")));
+        QVERIFY(
+            waitUntil([&] { return m_desktop->frameArea(m_window) == QRect(0, 0, 1280, 800); }));
+        const QRect client = m_desktop->clientArea(m_window);
+
+        if (attempt == QLatin1String("restore"))
+            m_desktop->requestRestore(m_window);
+        else if (attempt == QLatin1String("resize")) {
+            m_desktop->requestRestore(m_window);
+            m_desktop->requestGeometry(m_window, QRect(100, 100, 400, 300));
+        } else if (attempt == QLatin1String("minimise"))
+            m_desktop->requestMinimise(m_window);
+        else
+            QVERIFY(m_input->click(QPoint(640, client.top() / 2), 1, 2));
+        QTest::qWait(300);
+        QVERIFY2(waitUntil(
+                     [&] {
+                         return m_desktop->isMaximised(m_window) && m_desktop->isMapped(m_window) &&
+                                m_desktop->clientArea(m_window) == client;
+                     },
+                     1000),
+                 qPrintable(QStringLiteral("after %1: %2, client %3,%4 %5x%6")
+                                .arg(attempt, QString::fromLatin1(
+                                                  m_desktop->windowState(m_window).join(' ')))
+                                .arg(m_desktop->clientArea(m_window).x())
+                                .arg(m_desktop->clientArea(m_window).y())
+                                .arg(m_desktop->clientArea(m_window).width())
+                                .arg(m_desktop->clientArea(m_window).height())));
+
+        m_desktop->requestClose(m_window);
+        QVERIFY2(m_station->waitForNormalExit(WaitMs), why(QStringLiteral("it did not close")));
+        windowManager.terminate();
+        windowManager.waitForFinished(5000);
+    }
+
     void refusedCode_data()
     {
         QTest::addColumn<QString>("code");

@@ -5,6 +5,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <initializer_list>
 
 namespace {
 
@@ -30,6 +31,39 @@ void readProperty(Display* display, Window window, Atom property, Atom type, Use
         use(data, count);
         XFree(data);
     }
+}
+
+// The names of the atoms a window property of type ATOM holds.
+QList<QByteArray> atomNames(Display* display, Window window, const char* property)
+{
+    QList<QByteArray> names;
+    readProperty(display, window, XInternAtom(display, property, False), XA_ATOM,
+                 [&](const unsigned char* data, unsigned long count) {
+                     for (unsigned long i = 0; i < count; ++i) {
+                         const Atom atom = reinterpret_cast<const Atom*>(data)[i];
+                         if (char* name = XGetAtomName(display, atom)) {
+                             names << QByteArray(name);
+                             XFree(name);
+                         }
+                     }
+                 });
+    return names;
+}
+
+// A client message of `type` about `window`, sent to `to` as a window manager expects it.
+void sendClientMessage(Display* display, Window to, Window window, const char* type,
+                       std::initializer_list<long> data, long mask)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, type, False);
+    event.xclient.format = 32;
+    int i = 0;
+    for (const long value : data)
+        event.xclient.data.l[i++] = value;
+    XSendEvent(display, to, False, mask, &event);
+    XSync(display, False);
 }
 
 } // namespace
@@ -125,29 +159,89 @@ QList<XDesktop::Window> XDesktop::popupsOf(Window owner) const
 
 QByteArray XDesktop::windowType(Window window) const
 {
-    const Atom property = XInternAtom(m_display, "_NET_WM_WINDOW_TYPE", False);
-    QByteArray name;
-    readProperty(
-        m_display, window, property, XA_ATOM, [&](const unsigned char* data, unsigned long count) {
-            if (count == 0)
-                return;
-            if (char* atomName = XGetAtomName(m_display, reinterpret_cast<const Atom*>(data)[0])) {
-                name = atomName;
-                XFree(atomName);
-            }
-        });
-    return name;
+    return atomNames(m_display, window, "_NET_WM_WINDOW_TYPE").value(0);
 }
 
 void XDesktop::requestClose(Window window)
 {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(m_display, window, False, NoEventMask, &event);
+    sendClientMessage(
+        m_display, window, window, "WM_PROTOCOLS",
+        {static_cast<long>(XInternAtom(m_display, "WM_DELETE_WINDOW", False)), CurrentTime},
+        NoEventMask);
+}
+
+QList<QByteArray> XDesktop::windowState(Window window) const
+{
+    return atomNames(m_display, window, "_NET_WM_STATE");
+}
+
+bool XDesktop::isMaximised(Window window) const
+{
+    const QList<QByteArray> state = windowState(window);
+    return state.contains("_NET_WM_STATE_MAXIMIZED_VERT") &&
+           state.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+QRect XDesktop::clientArea(Window window) const
+{
+    Window root = None;
+    int x = 0;
+    int y = 0;
+    unsigned int width = 0;
+    unsigned int height = 0;
+    unsigned int border = 0;
+    unsigned int depth = 0;
+    if (!XGetGeometry(m_display, window, &root, &x, &y, &width, &height, &border, &depth))
+        return QRect();
+    Window child = None;
+    XTranslateCoordinates(m_display, window, root, 0, 0, &x, &y, &child);
+    return QRect(x, y, static_cast<int>(width), static_cast<int>(height));
+}
+
+QRect XDesktop::frameArea(Window window) const
+{
+    const Atom property = XInternAtom(m_display, "_NET_FRAME_EXTENTS", False);
+    long extents[4] = {0, 0, 0, 0}; // left, right, top, bottom
+    readProperty(m_display, window, property, XA_CARDINAL,
+                 [&](const unsigned char* data, unsigned long count) {
+                     for (unsigned long i = 0; i < count && i < 4; ++i)
+                         extents[i] = reinterpret_cast<const long*>(data)[i];
+                 });
+    return clientArea(window).adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]),
+                                       int(extents[3]));
+}
+
+bool XDesktop::hasWindowManager() const
+{
+    const Atom check = XInternAtom(m_display, "_NET_SUPPORTING_WM_CHECK", False);
+    bool found = false;
+    readProperty(m_display, DefaultRootWindow(m_display), check, XA_WINDOW,
+                 [&](const unsigned char*, unsigned long count) { found = count > 0; });
+    return found;
+}
+
+void XDesktop::requestRestore(Window window)
+{
+    const auto atom = [this](const char* name) {
+        return static_cast<long>(XInternAtom(m_display, name, False));
+    };
+    // Remove both maximised states, as asked by the user (source 2).
+    sendClientMessage(
+        m_display, DefaultRootWindow(m_display), window, "_NET_WM_STATE",
+        {0, atom("_NET_WM_STATE_MAXIMIZED_VERT"), atom("_NET_WM_STATE_MAXIMIZED_HORZ"), 2},
+        SubstructureRedirectMask | SubstructureNotifyMask);
+}
+
+void XDesktop::requestGeometry(Window window, const QRect& geometry)
+{
+    XMoveResizeWindow(m_display, window, geometry.x(), geometry.y(),
+                      static_cast<unsigned>(geometry.width()),
+                      static_cast<unsigned>(geometry.height()));
+    XSync(m_display, False);
+}
+
+void XDesktop::requestMinimise(Window window)
+{
+    XIconifyWindow(m_display, window, DefaultScreen(m_display));
     XSync(m_display, False);
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRect>
 #include <QString>
 
 struct _XDisplay;
@@ -43,6 +44,21 @@ public:
 
     // What a window manager sends when its close button is pressed: WM_DELETE_WINDOW.
     void requestClose(Window window);
+
+    // The window's _NET_WM_STATE as the window manager keeps it, "_NET_WM_STATE_MAXIMIZED_VERT"...
+    QList<QByteArray> windowState(Window window) const;
+    bool isMaximised(Window window) const;
+    // The client area in root coordinates, and the window manager's frame around it
+    // (_NET_FRAME_EXTENTS) added.
+    QRect clientArea(Window window) const;
+    QRect frameArea(Window window) const;
+    bool hasWindowManager() const;
+
+    // What a window manager's restore button, a resize and a minimise ask for: the requests go
+    // through the window manager as a user's would.
+    void requestRestore(Window window);
+    void requestGeometry(Window window, const QRect& geometry);
+    void requestMinimise(Window window);
 
 private:
     _XDisplay* m_display = nullptr;

@@ -59,10 +59,11 @@ bool Xdotool::type(const QString& text)
     return run({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
 }
 
-bool Xdotool::click(QPoint at, int button)
+bool Xdotool::click(QPoint at, int button, int count)
 {
     return run({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                QStringLiteral("click"), QString::number(button)});
+                QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count),
+                QString::number(button)});
 }
 
 QList<Xdotool::Window> Xdotool::visibleWindows(const QString& titlePattern)

@@ -22,8 +22,8 @@ public:
     // Key names as xdotool takes them: "Return", "shift+5", "alt+space".
     bool key(const QStringList& keys);
     bool type(const QString& text);
-    // button 1 is the left one, 3 the right one.
-    bool click(QPoint at, int button = 1);
+    // button 1 is the left one, 3 the right one; `count` clicks in a row make a double click.
+    bool click(QPoint at, int button = 1, int count = 1);
 
     // Mapped windows whose title matches the regular expression.
     QList<Window> visibleWindows(const QString& titlePattern);
