@@ -1,6 +1,6 @@
 #include "ProfileChart.h"
 
-#include "ReportLayout.h"
+#include "Scales.h"
 
 #include <QStringList>
 #include <QXmlStreamWriter>
@@ -23,7 +23,7 @@ double axisX(int scale)
 
 double valueY(int scale, double value)
 {
-    const double top = ReportLayout::scaleMaximum(scale);
+    const double top = Scales::maximum(scale);
     const double clamped = std::clamp(value, 1.0, top);
     return Top + (top - clamped) / (top - 1) * PlotHeight;
 }
@@ -88,7 +88,7 @@ void writeAxes(QXmlStreamWriter& xml)
     xml.writeAttribute(QStringLiteral("fill"), QStringLiteral("#333333"));
     for (int k = 0; k < Resource::ScaleCount; ++k) {
         const double x = axisX(k);
-        const int top = ReportLayout::scaleMaximum(k);
+        const int top = Scales::maximum(k);
         QString d = QStringLiteral("M %1 %2 V %3")
                         .arg(coordinate(x), coordinate(valueY(k, top)), coordinate(valueY(k, 1)));
         for (int v = 1; v <= top; ++v)
@@ -99,7 +99,7 @@ void writeAxes(QXmlStreamWriter& xml)
         for (int v = 1; v <= top; ++v)
             writeText(xml, x - 9, valueY(k, v) + 4, QString::number(v), QStringLiteral("end"),
                       QStringLiteral("12"));
-        const QStringList lines = nameLines(ReportLayout::scaleName(k));
+        const QStringList lines = nameLines(Scales::name(k));
         for (qsizetype i = 0; i < lines.size(); ++i)
             writeText(xml, x, Top + PlotHeight + 30 + 16 * static_cast<double>(i), lines[i],
                       QStringLiteral("middle"), QStringLiteral("12"));

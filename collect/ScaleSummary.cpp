@@ -1,6 +1,6 @@
 #include "ScaleSummary.h"
 
-#include "ReportLayout.h"
+#include "Scales.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -36,9 +36,7 @@ QString summaryText(const ScaleSummary& summary, QChar decimalSeparator)
     QStringList names;
     qsizetype nameWidth = 5;
     for (int k = 0; k < Resource::ScaleCount; ++k) {
-        names << QStringLiteral("%1 (1-%2)")
-                     .arg(ReportLayout::scaleName(k))
-                     .arg(ReportLayout::scaleMaximum(k));
+        names << QStringLiteral("%1 (1-%2)").arg(Scales::name(k)).arg(Scales::maximum(k));
         nameWidth = std::max(nameWidth, names.back().size());
     }
 

@@ -2,23 +2,13 @@
 
 #include "Clock.h"
 #include "Cp1251.h"
+#include "ReportFormat.h"
 #include "ReportStore.h"
-#include "ReportTexts.h"
 #include "RunRecord.h"
 #include "ScaleScores.h"
 
-namespace {
-
-// A choice's line, left out when nothing was chosen; the empty line after it stays.
-void appendChoice(QStringList& lines, const char* label, const PersonalData& personal,
-                  const PersonalChoice& choice)
-{
-    if (const char* item = choice.chosenIn(personal))
-        lines << QString::fromUtf8(label) + QString::fromUtf8(item);
-    lines << QString();
-}
-
-} // namespace
+using ReportFormat::Field;
+using ReportFormat::Section;
 
 Report::Report(const Clock& clock, RegionalFormats formats, const ReportStore& store,
                ErrorBox& errors)
@@ -29,10 +19,7 @@ Report::Report(const Clock& clock, RegionalFormats formats, const ReportStore& s
 void Report::AppendReportHeader(const RunRecord& run)
 {
     m_lines.clear();
-    m_lines << m_formats.formatDate(run.date);
-    m_lines << run.code;
-    m_lines << run.name;
-    m_lines << text(ReportTexts::StartPrefix) + m_formats.formatTime(run.startTime);
+    appendSection(Section::Header, run);
 }
 
 void Report::ComputeScaleScores(RunRecord& run)
@@ -42,37 +29,61 @@ void Report::ComputeScaleScores(RunRecord& run)
 
 void Report::AppendReportTimes(const RunRecord& run)
 {
-    const double seconds = static_cast<double>(run.durationMs) / 1000.0;
-    m_lines << text(ReportTexts::EndPrefix) + m_formats.formatTime(run.endTime);
-    m_lines << text(ReportTexts::DurationPrefix) + m_formats.formatFixed(seconds, 7, 2) +
-                   text(ReportTexts::DurationSuffix);
+    appendSection(Section::Times, run);
 }
 
 void Report::AppendReportBody(const RunRecord& run)
 {
-    const PersonalData& p = run.personal;
-    QStringList& lines = m_lines;
-    lines << QString();
-    appendChoice(lines, ReportTexts::SexPrefix, p, PersonalChoices[0]);
-    appendChoice(lines, ReportTexts::AgePrefix, p, PersonalChoices[1]);
-    appendChoice(lines, ReportTexts::EducationPrefix, p, PersonalChoices[2]);
-    lines << text(ReportTexts::BusinessEducationPrefix) + p.businessEducation;
-    lines << text(ReportTexts::DegreePrefix) + p.academicDegree;
-    lines << text(ReportTexts::PositionPrefix) + p.position;
-    lines << QString();
-    appendChoice(lines, ReportTexts::StandingPrefix, p, PersonalChoices[3]);
-    appendChoice(lines, ReportTexts::StandingInPositionPrefix, p, PersonalChoices[4]);
-    lines << text(ReportTexts::Title);
-    lines << QString();
-    for (std::size_t k = 0; k < run.scores.size(); ++k) {
-        lines << m_formats.formatFixed(run.scores[k], 5, 2) + text(ReportTexts::ScoreSeparator) +
-                     QString::fromUtf8(Resource::ScaleLabels[k]);
-    }
-    lines << QString();
-    lines << text(ReportTexts::AnswersHeading);
-    for (int step = 1; step <= Resource::LastQuestionStep; ++step) {
-        lines << QString::number(run.answers[static_cast<std::size_t>(step)])
-                     .rightJustified(5, QLatin1Char(' '));
+    appendSection(Section::Body, run);
+}
+
+void Report::appendSection(ReportFormat::Section section, const RunRecord& run)
+{
+    for (const ReportFormat::Line& line : ReportFormat::lines()) {
+        if (line.section != section)
+            continue;
+        const auto number = [&](double value) { return line.number.format(value, m_formats); };
+        const auto index = static_cast<std::size_t>(line.index);
+        QString value;
+        switch (line.field) {
+        case Field::Date:
+            value = m_formats.formatDate(run.date);
+            break;
+        case Field::Code:
+            value = run.code;
+            break;
+        case Field::Name:
+            value = run.name;
+            break;
+        case Field::StartTime:
+            value = m_formats.formatTime(run.startTime);
+            break;
+        case Field::EndTime:
+            value = m_formats.formatTime(run.endTime);
+            break;
+        case Field::Duration:
+            value = number(static_cast<double>(run.durationMs) / 1000.0);
+            break;
+        case Field::Fixed:
+            break;
+        case Field::Choice: {
+            const char* item = PersonalChoices[index].chosenIn(run.personal);
+            if (!item)
+                continue;
+            value = QString::fromUtf8(item);
+            break;
+        }
+        case Field::Text:
+            value = run.personal.*PersonalTexts[index];
+            break;
+        case Field::Score:
+            value = number(run.scores[index]);
+            break;
+        case Field::Answer:
+            value = number(run.answers[index]);
+            break;
+        }
+        m_lines << line.prefix + value + line.suffix;
     }
 }
 

@@ -8,6 +8,9 @@
 class Clock;
 class ErrorBox;
 class ReportStore;
+namespace ReportFormat {
+enum class Section;
+}
 
 // The report of one run, written from its record: the lines are collected as the run goes and
 // written at the finish in Windows-1251 with CR LF after every line.
@@ -29,6 +32,9 @@ public:
     static QByteArray encodeLines(const QStringList& lines);
 
 private:
+    // The section's lines of the format, from the record.
+    void appendSection(ReportFormat::Section section, const RunRecord& run);
+
     const Clock& m_clock;
     RegionalFormats m_formats;
     const ReportStore& m_store;

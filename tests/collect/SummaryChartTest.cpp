@@ -1,6 +1,6 @@
 #include "ProfileChart.h"
-#include "ReportLayout.h"
 #include "ScaleSummary.h"
+#include "Scales.h"
 
 #include <QTest>
 #include <QXmlStreamReader>
@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(svg.texts.count(QStringLiteral("3")), 7);
         const QString words = svg.texts.join(QLatin1Char(' '));
         for (int k = 0; k < 7; ++k)
-            QVERIFY2(words.contains(ReportLayout::scaleName(k)), qPrintable(words));
+            QVERIFY2(words.contains(Scales::name(k)), qPrintable(words));
     }
 };
 
