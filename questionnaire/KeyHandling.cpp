@@ -9,18 +9,18 @@ int highestScaleDigit(const AnswerScale& scale)
     return 3;
 }
 
-KeyAction FormKeyDown(const ScreenModel& screen, std::uint16_t virtualKey)
+KeyAction classifyKey(const ScreenModel& screen, std::uint16_t virtualKey)
 {
     const int key = virtualKey & 0xFF;
-    switch (screen.ScreenPhase) {
-    case PhaseSignIn:
-    case PhaseIdentification:
+    switch (screen.phase) {
+    case ScreenPhase::SignIn:
+    case ScreenPhase::Identification:
         if (key == VkReturn)
             return {KeyAction::EnterAction};
         if (key == VkEscape)
             return {KeyAction::ExitAction};
         return {};
-    case PhaseQuestionnaire: {
+    case ScreenPhase::Questionnaire: {
         const int highest = highestScaleDigit(screen.survey.scale);
         if (key >= '1' && key <= '0' + highest)
             return {KeyAction::Digit, key - '0'};

@@ -26,7 +26,7 @@ struct KeyAction
 
 // What a key-down means on the current screen. Only the low 8 bits of the key code count; the
 // modifier keys are not looked at.
-KeyAction FormKeyDown(const ScreenModel& screen, std::uint16_t virtualKey);
+KeyAction classifyKey(const ScreenModel& screen, std::uint16_t virtualKey);
 
 // The highest digit the scale accepts: 7, 5 or 3, read from which captions are shown.
 int highestScaleDigit(const AnswerScale& scale);

@@ -11,13 +11,13 @@
 #include <QString>
 #include <QStringList>
 
-// Form1.Tag.
-enum ScreenPhaseValue : int
+// Which screen the station is on, as Form1.Tag numbers it.
+enum class ScreenPhase : int
 {
-    PhaseSignIn = 0,
-    PhaseIdentification = 1,
-    PhaseQuestionnaire = 2,
-    PhaseFinished = 4,
+    SignIn = 0,
+    Identification = 1,
+    Questionnaire = 2,
+    Finished = 4,
 };
 
 struct GroupBoxState
@@ -117,7 +117,7 @@ enum class FrontPanel
 
 struct ScreenModel
 {
-    int ScreenPhase = PhaseSignIn;
+    ScreenPhase phase = ScreenPhase::SignIn;
     FrontPanel front = FrontPanel::paTest;
     SurveyScreen survey;
     SignInScreen signIn;

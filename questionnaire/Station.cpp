@@ -143,7 +143,7 @@ void Station::passSignIn()
     f.EditPassword.clear();
     f.EditUser.clear();
     f.notice.clear();
-    m_screen.ScreenPhase = PhaseIdentification;
+    m_screen.phase = ScreenPhase::Identification;
     m_screen.requestFocus(FocusTarget::EditUser);
     f.userCaption = QStringLiteral("Введите код обследуемого");
     f.passwordCaption = QStringLiteral("Введите Фамилию И.О. обследуемого");
@@ -181,7 +181,7 @@ void Station::sbAnswerSelectClick(int point)
 
 void Station::FormKeyDown(std::uint16_t virtualKey)
 {
-    const KeyAction action = ::FormKeyDown(m_screen, virtualKey);
+    const KeyAction action = classifyKey(m_screen, virtualKey);
     switch (action.kind) {
     case KeyAction::EnterAction:
         BtnEnterClick();
@@ -242,7 +242,7 @@ void Station::fieldTextRefused()
     // sign-in fields.
     m_platform.sound.play(Sound::Beep);
     const QString notice = text(RefusedTextNotice);
-    if (m_screen.ScreenPhase == PhaseSignIn || m_screen.ScreenPhase == PhaseIdentification)
+    if (m_screen.phase == ScreenPhase::SignIn || m_screen.phase == ScreenPhase::Identification)
         m_screen.signIn.notice = notice;
     else
         m_screen.survey.sbShotInstr.text = notice;

@@ -44,14 +44,14 @@ void StepMachine::Start(const QString& code, const QString& name)
     enterPart(Parts.front());
     s.gbQuestions.caption = text(ExampleCaption);
     m_pointer.MoveMouseTo(0, 0);
-    m_screen.ScreenPhase = PhaseQuestionnaire;
+    m_screen.phase = ScreenPhase::Questionnaire;
     m_screen.front = FrontPanel::paTest;
     m_screen.requestFocus(FocusTarget::gbAnswer);
 }
 
 void StepMachine::Continue()
 {
-    if (m_screen.ScreenPhase != PhaseQuestionnaire)
+    if (m_screen.phase != ScreenPhase::Questionnaire)
         return;
 
     SurveyScreen& s = m_screen.survey;
@@ -121,7 +121,7 @@ void StepMachine::showStep(int n)
 
 void StepMachine::Choose()
 {
-    if (m_screen.ScreenPhase != PhaseQuestionnaire)
+    if (m_screen.phase != ScreenPhase::Questionnaire)
         return;
 
     SurveyScreen& s = m_screen.survey;
@@ -141,7 +141,7 @@ void StepMachine::finish()
     s.gbA = s.gbB = false;
     s.pa4.visible = false;
     m_report.ComputeScaleScores(run);
-    m_screen.ScreenPhase = PhaseFinished;
+    m_screen.phase = ScreenPhase::Finished;
     m_pointer.MoveMouseTo(0, 0);
     takeEndReadings(run, m_clock);
     m_report.AppendReportTimes(run);

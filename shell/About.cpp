@@ -1,5 +1,6 @@
 #include "About.h"
 
+#include "FontSetup.h"
 #include "ResourcePaths.h"
 #include "ShadowLabel.h"
 
@@ -33,9 +34,7 @@ TAboutBox::TAboutBox(const AboutTexts& texts, QWidget* parent)
     setFixedSize(298, 225);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(FontSetup::pixelFont(FontSetup::MsSansSerif, 11));
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -49,12 +48,10 @@ TAboutBox::TAboutBox(const AboutTexts& texts, QWidget* parent)
     icon->setPixmap(QPixmap(QString::fromLatin1(ResourcePaths::ProgramIcon)));
     icon->setToolTip(QStringLiteral("Click twice here!"));
 
-    QFont bold = font;
-    bold.setBold(true);
     auto* title = new ShadowLabel(QStringLiteral("ORIN-Мотивация работой"), panel);
     title->setObjectName(QStringLiteral("ProductName"));
     title->setGeometry(72, 10, 169, 15);
-    title->setFont(bold);
+    title->setFont(FontSetup::pixelFont(FontSetup::MsSansSerif, 11, true));
 
     auto* study = centredLabel(QStringLiteral("Исследование влияния содержания\n"
                                               "работы на мотивирование человека.\n") +

@@ -94,7 +94,7 @@ private slots:
         QTest::mouseClick(app.aboutBox().findChild<QPushButton*>(QStringLiteral("OKButton")),
                           Qt::LeftButton);
         QVERIFY(!app.aboutBox().isVisible());
-        QCOMPARE(app.screen().ScreenPhase, int(PhaseIdentification));
+        QCOMPARE(app.screen().phase, ScreenPhase::Identification);
         QVERIFY(app.form().findChild<QWidget*>(QStringLiteral("GroupBoxUser"))->isVisible());
     }
 
@@ -108,7 +108,7 @@ private slots:
         app.aboutBox().close();
         QVERIFY(!app.aboutBox().isVisible());
         QVERIFY(!app.screen().aboutVisible);
-        QCOMPARE(app.screen().ScreenPhase, int(PhaseSignIn));
+        QCOMPARE(app.screen().phase, ScreenPhase::SignIn);
         QVERIFY(!app.form().findChild<QWidget*>(QStringLiteral("GroupBoxUser"))->isVisible());
 
         // It opens again at any phase.

@@ -4,15 +4,17 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(ScreenPhase)
+
 // What each key means on each screen.
 class KeyHandlingTest : public QObject
 {
     Q_OBJECT
 
-    static ScreenModel screenWith(int phase, int points, bool continueEnabled)
+    static ScreenModel screenWith(ScreenPhase phase, int points, bool continueEnabled)
     {
         ScreenModel m;
-        m.ScreenPhase = phase;
+        m.phase = phase;
         AnswerScale& scale = m.survey.scale;
         scale.BuildScale(Resource::Part1Anchors.at(1));
         if (points <= 5) {
@@ -29,18 +31,22 @@ class KeyHandlingTest : public QObject
 private slots:
     void keys_data()
     {
-        QTest::addColumn<int>("phase");
+        QTest::addColumn<ScreenPhase>("phase");
         QTest::addColumn<int>("points");
         QTest::addColumn<bool>("continueEnabled");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("digit");
 
-        const int q = PhaseQuestionnaire;
-        QTest::newRow("sign-in Enter") << 0 << 7 << false << 13 << int(KeyAction::EnterAction) << 0;
+        const ScreenPhase q = ScreenPhase::Questionnaire;
+        const ScreenPhase signIn = ScreenPhase::SignIn;
+        const ScreenPhase identification = ScreenPhase::Identification;
+        const ScreenPhase finished = ScreenPhase::Finished;
+        QTest::newRow("sign-in Enter")
+            << signIn << 7 << false << 13 << int(KeyAction::EnterAction) << 0;
         QTest::newRow("identification Esc")
-            << 1 << 7 << false << 27 << int(KeyAction::ExitAction) << 0;
-        QTest::newRow("sign-in digit types only") << 0 << 7 << false << int('1') << 0 << 0;
+            << identification << 7 << false << 27 << int(KeyAction::ExitAction) << 0;
+        QTest::newRow("sign-in digit types only") << signIn << 7 << false << int('1') << 0 << 0;
         QTest::newRow("part 1, 7") << q << 7 << false << int('7') << int(KeyAction::Digit) << 7;
         QTest::newRow("part 1, 1") << q << 7 << false << int('1') << int(KeyAction::Digit) << 1;
         QTest::newRow("0 is no point") << q << 7 << false << int('0') << 0 << 0;
@@ -56,20 +62,20 @@ private slots:
         QTest::newRow("Enter, Continue enabled")
             << q << 7 << true << 13 << int(KeyAction::Continue) << 0;
         QTest::newRow("Esc in the questionnaire") << q << 7 << true << 27 << 0 << 0;
-        QTest::newRow("finished, digit") << 4 << 3 << false << int('1') << 0 << 0;
-        QTest::newRow("finished, Enter") << 4 << 3 << true << 13 << 0 << 0;
+        QTest::newRow("finished, digit") << finished << 3 << false << int('1') << 0 << 0;
+        QTest::newRow("finished, Enter") << finished << 3 << true << 13 << 0 << 0;
     }
 
     void keys()
     {
-        QFETCH(int, phase);
+        QFETCH(ScreenPhase, phase);
         QFETCH(int, points);
         QFETCH(bool, continueEnabled);
         QFETCH(int, key);
         QFETCH(int, kind);
         QFETCH(int, digit);
         const ScreenModel m = screenWith(phase, points, continueEnabled);
-        const KeyAction action = FormKeyDown(m, static_cast<std::uint16_t>(key));
+        const KeyAction action = classifyKey(m, static_cast<std::uint16_t>(key));
         QCOMPARE(int(action.kind), kind);
         QCOMPARE(action.digit, digit);
     }
@@ -77,7 +83,7 @@ private slots:
     void part1ReadsSevenPointsFromCaptionSeven()
     {
         // In part 1 captions 2, 3, 5 and 6 are hidden; the scale still has seven points.
-        const ScreenModel m = screenWith(PhaseQuestionnaire, 7, false);
+        const ScreenModel m = screenWith(ScreenPhase::Questionnaire, 7, false);
         QVERIFY(!m.survey.scale.point(5).captionShown);
         QCOMPARE(highestScaleDigit(m.survey.scale), 7);
     }

@@ -54,7 +54,7 @@ private slots:
                          QStringLiteral("menu О программе 1025"), QStringLiteral("taskbar hide")}));
         QVERIFY(!r.state.SignInPassed);
         QCOMPARE(r.screen.front, FrontPanel::PaPassword);
-        QCOMPARE(r.screen.ScreenPhase, int(PhaseSignIn));
+        QCOMPARE(r.screen.phase, ScreenPhase::SignIn);
     }
 
     void taskbarComesBackOnce()
@@ -87,7 +87,7 @@ private slots:
         QVERIFY(!r.screen.aboutVisible);
         QVERIFY(r.screen.signIn.controlsShown);
         QVERIFY(r.state.SignInPassed);
-        QCOMPARE(r.screen.ScreenPhase, int(PhaseIdentification));
+        QCOMPARE(r.screen.phase, ScreenPhase::Identification);
         QCOMPARE(r.platform.calls, QStringList{QStringLiteral("layout 00000419")});
         QVERIFY(!r.screen.signIn.passwordMasked);
         QCOMPARE(r.screen.focus.target, FocusTarget::EditUser);
@@ -154,11 +154,11 @@ private slots:
 
         QCOMPARE(r.state.SignInPassed, passes);
         if (passes) {
-            QCOMPARE(r.screen.ScreenPhase, int(PhaseIdentification));
+            QCOMPARE(r.screen.phase, ScreenPhase::Identification);
             QVERIFY(r.screen.signIn.EditUser.isEmpty());
         } else {
             // A refusal clears the password only and shows nothing.
-            QCOMPARE(r.screen.ScreenPhase, int(PhaseSignIn));
+            QCOMPARE(r.screen.phase, ScreenPhase::SignIn);
             QCOMPARE(r.screen.signIn.EditUser, user);
             QVERIFY(r.screen.signIn.passwordMasked);
             QCOMPARE(r.screen.focus.target, FocusTarget::EditPassword);
@@ -211,7 +211,7 @@ private slots:
         r.type(code, name);
         r.station.BtnEnterClick();
 
-        QCOMPARE(r.screen.ScreenPhase, int(starts ? PhaseQuestionnaire : PhaseIdentification));
+        QCOMPARE(r.screen.phase, starts ? ScreenPhase::Questionnaire : ScreenPhase::Identification);
         QCOMPARE(int(r.screen.focus.target), focus);
         QCOMPARE(r.report.calls.size(), starts ? 1 : 0);
         if (starts)
@@ -241,7 +241,7 @@ private slots:
         r.station.FormKeyDown(VkReturn); // passes the empty sign-in
         r.type(QStringLiteral("7"), QStringLiteral("Сидоров"));
         r.station.FormKeyDown(VkReturn);
-        QCOMPARE(r.screen.ScreenPhase, int(PhaseQuestionnaire));
+        QCOMPARE(r.screen.phase, ScreenPhase::Questionnaire);
 
         r.station.FormKeyDown(VkReturn); // nothing chosen yet
         QCOMPARE(r.state.StepNo, 0);
@@ -255,7 +255,7 @@ private slots:
         }
         QCOMPARE(r.state.StepNo, 37);
         r.station.FormKeyDown(VkReturn); // Enter twice after step 36 finishes at once
-        QCOMPARE(r.screen.ScreenPhase, int(PhaseFinished));
+        QCOMPARE(r.screen.phase, ScreenPhase::Finished);
         r.station.FormKeyDown(VkEscape);
         QVERIFY(!r.screen.closeRequested);
     }

@@ -47,7 +47,7 @@ private slots:
 
         QCOMPARE(r.report.calls, QStringList{QStringLiteral("header A-17 Иванов И.И.")});
         QCOMPARE(r.state.StepNo, 0);
-        QCOMPARE(r.screen.ScreenPhase, int(PhaseQuestionnaire));
+        QCOMPARE(r.screen.phase, ScreenPhase::Questionnaire);
         QCOMPARE(r.s().gbQuestions.caption, QStringLiteral("Пример вопроса:"));
         QCOMPARE(r.s().mQuestion, text(Resource::Part1Questions.at(0)));
         QCOMPARE(r.s().sbShotInstr.text, text(StepMachine::StatusUseScale));
@@ -204,7 +204,7 @@ private slots:
         r.steps.Continue();
 
         QCOMPARE(r.state.StepNo, 38);
-        QCOMPARE(r.screen.ScreenPhase, int(PhaseFinished));
+        QCOMPARE(r.screen.phase, ScreenPhase::Finished);
         QCOMPARE(r.platform.calls,
                  (QStringList{QStringLiteral("sound ID_FINISH"), QStringLiteral("pointer 0 0")}));
         QCOMPARE(r.report.calls, (QStringList{QStringLiteral("scores"), QStringLiteral("times"),

@@ -95,7 +95,7 @@ private slots:
         r.clock.advance(SampleRespondent::elapsedMs);
         r.send(StationEvent::bbContinueClick);
 
-        QCOMPARE(r.screen.ScreenPhase, int(PhaseFinished));
+        QCOMPARE(r.screen.phase, ScreenPhase::Finished);
         QCOMPARE(r.errors.errors, QStringList());
         const QByteArray expected =
             readAll(QStringLiteral(RESULTS_FIXTURES "/report-all-choices.txt"));
@@ -121,7 +121,7 @@ private slots:
             r.key('1');
             r.key(VkReturn);
         }
-        QCOMPARE(r.screen.ScreenPhase, int(PhaseFinished));
+        QCOMPARE(r.screen.phase, ScreenPhase::Finished);
         QCOMPARE(r.errors.errors.value(0),
                  QStringLiteral("Cannot create file %1.")
                      .arg(QDir::toNativeSeparators(r.store.reportPath(QStringLiteral("A1")))));

@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QTest>
 
+Q_DECLARE_METATYPE(ScreenPhase)
+
 // Every way out of the station gives the taskbar back, once, whatever screen it is on.
 class ClosingTest : public QObject
 {
@@ -11,31 +13,31 @@ class ClosingTest : public QObject
 private slots:
     void waysOut_data()
     {
-        QTest::addColumn<int>("phase");
+        QTest::addColumn<ScreenPhase>("phase");
         QTest::addColumn<QString>("how");
-        QTest::newRow("sign-in, Esc") << int(PhaseSignIn) << "esc";
-        QTest::newRow("identification, Esc") << int(PhaseIdentification) << "esc";
-        QTest::newRow("identification, exit button") << int(PhaseIdentification) << "button";
-        QTest::newRow("sign-in, window closed") << int(PhaseSignIn) << "close";
-        QTest::newRow("questionnaire, window closed") << int(PhaseQuestionnaire) << "close";
-        QTest::newRow("thank-you screen, window closed") << int(PhaseFinished) << "close";
+        QTest::newRow("sign-in, Esc") << ScreenPhase::SignIn << "esc";
+        QTest::newRow("identification, Esc") << ScreenPhase::Identification << "esc";
+        QTest::newRow("identification, exit button") << ScreenPhase::Identification << "button";
+        QTest::newRow("sign-in, window closed") << ScreenPhase::SignIn << "close";
+        QTest::newRow("questionnaire, window closed") << ScreenPhase::Questionnaire << "close";
+        QTest::newRow("thank-you screen, window closed") << ScreenPhase::Finished << "close";
     }
 
     void waysOut()
     {
-        QFETCH(int, phase);
+        QFETCH(ScreenPhase, phase);
         QFETCH(QString, how);
         ScreenFixture f;
-        if (phase >= PhaseQuestionnaire) {
+        if (phase >= ScreenPhase::Questionnaire) {
             f.startRun(); // from start-up
-            if (phase == PhaseFinished)
+            if (phase == ScreenPhase::Finished)
                 f.goToStep(38);
         } else {
             f.show();
-            if (phase == PhaseIdentification)
+            if (phase == ScreenPhase::Identification)
                 f.confirmAbout();
         }
-        QCOMPARE(f.model.ScreenPhase, phase);
+        QCOMPARE(f.model.phase, phase);
         QCOMPARE(f.platform.calls.count(QStringLiteral("taskbar hide")), 1);
 
         if (how == QLatin1String("esc"))

@@ -152,7 +152,7 @@ void KeyForwardingTest::ignoredKeyIsForwardedOnce()
     f.pressKey(Qt::Key_1);
     f.pressKey(Qt::Key_Return);
     QCOMPARE(f.state.StepNo, 37);
-    QCOMPARE(f.model.ScreenPhase, int(PhaseQuestionnaire));
+    QCOMPARE(f.model.phase, ScreenPhase::Questionnaire);
 }
 
 void KeyForwardingTest::signInKeys()
@@ -160,7 +160,7 @@ void KeyForwardingTest::signInKeys()
     ScreenFixture f;
     f.show();
     f.confirmAbout();
-    QCOMPARE(f.model.ScreenPhase, int(PhaseIdentification));
+    QCOMPARE(f.model.phase, ScreenPhase::Identification);
     f.pressKey(Qt::Key_Escape);
     QVERIFY(!f.form->isVisible());
     QCOMPARE(f.platform.calls.count(QStringLiteral("taskbar show")), 1);
@@ -177,7 +177,7 @@ void KeyForwardingTest::digitsOnSignInOnlyType()
     f.pressKey(Qt::Key_2);
     QCOMPARE(user->text(), QStringLiteral("42"));
     QCOMPARE(f.model.signIn.EditUser, QStringLiteral("42"));
-    QCOMPARE(f.model.ScreenPhase, int(PhaseIdentification));
+    QCOMPARE(f.model.phase, ScreenPhase::Identification);
     QVERIFY(!f.model.survey.scale.isBuilt());
 }
 
@@ -192,7 +192,7 @@ void KeyForwardingTest::keysOfOtherWindowsStayThere()
     edit->setFocus();
     QTest::keyClick(other.windowHandle(), Qt::Key_Return);
     QTest::keyClick(other.windowHandle(), Qt::Key_Escape);
-    QCOMPARE(f.model.ScreenPhase, int(PhaseSignIn));
+    QCOMPARE(f.model.phase, ScreenPhase::SignIn);
     QVERIFY(!f.model.closeRequested);
 }
 

@@ -65,7 +65,7 @@ void ScreenFixture::clickContinue()
 
 void ScreenFixture::goToStep(int step)
 {
-    while (state.StepNo < step && model.ScreenPhase == PhaseQuestionnaire) {
+    while (state.StepNo < step && model.phase == ScreenPhase::Questionnaire) {
         if (state.StepNo <= 36)
             clickPoint(1 + state.StepNo % model.survey.scale.shownPoints());
         clickContinue();

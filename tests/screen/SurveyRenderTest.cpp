@@ -184,7 +184,7 @@ void SurveyRenderTest::thankYouScreen()
     f.startRun();
     f.goToStep(37);
     f.clickContinue();
-    QCOMPARE(f.model.ScreenPhase, int(PhaseFinished));
+    QCOMPARE(f.model.phase, ScreenPhase::Finished);
 
     for (const char* hidden :
          {"gbQuestions", "gbA", "gbB", "gbAnswer", "pa4", "bbContinue", "sbShotInstr"})
@@ -264,12 +264,12 @@ void SurveyRenderTest::signInScreen()
     QTest::mouseClick(f.control<QPushButton>("BtnEnter"), Qt::LeftButton);
     QCOMPARE(user->text(), QStringLiteral("operator"));
     QCOMPARE(password->text(), QString());
-    QCOMPARE(f.model.ScreenPhase, int(PhaseSignIn));
+    QCOMPARE(f.model.phase, ScreenPhase::SignIn);
 
     ScreenFixture::typeInto(password, QStringLiteral("s3cret"));
     QCOMPARE(f.model.signIn.EditPassword, QStringLiteral("s3cret"));
     QTest::mouseClick(f.control<QPushButton>("BtnEnter"), Qt::LeftButton);
-    QCOMPARE(f.model.ScreenPhase, int(PhaseIdentification));
+    QCOMPARE(f.model.phase, ScreenPhase::Identification);
     QCOMPARE(user->text(), QString());
     QCOMPARE(password->text(), QString());
     QCOMPARE(password->echoMode(), QLineEdit::Normal);
@@ -282,7 +282,7 @@ void SurveyRenderTest::signInScreen()
     ScreenFixture::typeInto(user, QStringLiteral("R-17"));
     ScreenFixture::typeInto(password, QStringLiteral("Петров П.П."));
     QTest::mouseClick(f.control<QPushButton>("BtnEnter"), Qt::LeftButton);
-    QCOMPARE(f.model.ScreenPhase, int(PhaseQuestionnaire));
+    QCOMPARE(f.model.phase, ScreenPhase::Questionnaire);
     QCOMPARE(f.recording.calls.value(0), QStringLiteral("header R-17 Петров П.П."));
     // The survey panel comes to the front, the focus to the answer box.
     QCOMPARE(f.form->childAt(500, 100)->window(), f.form.get());
@@ -298,7 +298,7 @@ void SurveyRenderTest::hiddenFocusTargetWaits()
     f.show();
     QCOMPARE(f.form->focusWidget(), nullptr);
     f.pressKey(Qt::Key_Return);
-    QCOMPARE(f.model.ScreenPhase, int(PhaseIdentification));
+    QCOMPARE(f.model.phase, ScreenPhase::Identification);
     QCOMPARE(f.form->focusWidget(), nullptr);
     QVERIFY(f.errors.errors.isEmpty());
 
@@ -316,7 +316,7 @@ void SurveyRenderTest::mouseRunWritesReport()
     f.goToStep(37);
     f.clickContinue();
 
-    QCOMPARE(f.model.ScreenPhase, int(PhaseFinished));
+    QCOMPARE(f.model.phase, ScreenPhase::Finished);
     QVERIFY2(f.errors.errors.isEmpty(), qPrintable(f.errors.errors.join('\n')));
     for (int step = 1; step <= Resource::LastQuestionStep; ++step) {
         QCOMPARE(f.state.run.answers[static_cast<std::size_t>(step)],
