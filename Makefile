@@ -3,8 +3,11 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# The Windows build (MinGW-w64 cross build, tested under Wine) has a folder of its own.
+WINDOWS_BUILD_DIR ?= build-windows
+WINDOWS_TEST_JOBS ?= 4
 
-.PHONY: all deps configure build test run bench package clean
+.PHONY: all deps configure build test run bench package clean windows test-windows windows-package
 
 all: build
 
@@ -30,5 +33,16 @@ bench: build
 package: build
 	@cmake --build $(BUILD_DIR) --target package
 
+# scripts/windows-toolchain.sh prints the folder of the cross-built Qt and libsodium.
+windows: deps
+	@toolchain=$$(sh scripts/windows-toolchain.sh) && \
+	cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	    -DORIN_WINDOWS_PREFIX="$$toolchain" >/dev/null && \
+	cmake --build $(WINDOWS_BUILD_DIR) --parallel $(JOBS)
+
+test-windows: windows
+	@JOBS=$(WINDOWS_TEST_JOBS) sh scripts/run-windows-tests.sh $(WINDOWS_BUILD_DIR)
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(WINDOWS_BUILD_DIR)

@@ -1,8 +1,9 @@
 #!/bin/sh
-# Installs the Debian packages of debian-packages.txt that are not installed yet.
+# Installs the Debian packages of a list file (debian-packages.txt unless another is given)
+# that are not installed yet.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
-list="$here/debian-packages.txt"
+list=${1:-"$here/debian-packages.txt"}
 
 missing=""
 for pkg in $(grep -v '^#' "$list" | grep -v '^[[:space:]]*$'); do

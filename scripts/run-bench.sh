@@ -19,34 +19,19 @@ if ! command -v Xvfb >/dev/null 2>&1; then
 fi
 
 scratch=$(mktemp -d)
-xvfb=
+. "$(dirname "$0")/private-xvfb.sh"
 cleanup() {
-    if [ -n "$xvfb" ]; then
-        kill "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true
-    fi
+    stop_private_xvfb
     rm -rf "$scratch"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# A private server on the first free display; it writes the display's number when it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
-xvfb=$!
-tries=0
-while [ ! -s "$scratch/display" ]; do
-    tries=$((tries + 1))
-    if [ $tries -gt 100 ] || ! kill -0 "$xvfb" 2>/dev/null; then
-        echo "run-bench: Xvfb did not start" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
-DISPLAY=:$(cat "$scratch/display")
+start_private_xvfb "$scratch" run-bench
 QT_QPA_PLATFORM=xcb
 XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-export DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR
+export QT_QPA_PLATFORM XDG_RUNTIME_DIR
 
 # The station writes its report beside its executable, so it runs from a copy here.
 cp "$bin/ORINMotiv" "$scratch/ORINMotiv"

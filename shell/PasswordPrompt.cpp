@@ -1,10 +1,10 @@
 #include "PasswordPrompt.h"
 
+#include <QStringDecoder>
 #include <cstdio>
 #include <string>
 
 #ifdef Q_OS_WIN
-#include <io.h>
 #include <windows.h>
 #else
 #include <termios.h>
@@ -16,7 +16,9 @@ namespace {
 bool stdinIsTerminal()
 {
 #ifdef Q_OS_WIN
-    return _isatty(_fileno(stdin)) != 0;
+    // A console, not any character device (NUL is one too).
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
 #else
     return isatty(STDIN_FILENO) != 0;
 #endif
@@ -76,6 +78,32 @@ bool readLine(std::string& line)
     return c != EOF || !line.empty();
 }
 
+// A line typed at the terminal. A Windows console hands bytes over in its own code page (866
+// for Russian, not the system's 1251 nor UTF-8), so there the line is read as UTF-16 text and
+// kept as UTF-8 like everywhere else.
+bool readTerminalLine(std::string& line)
+{
+#ifdef Q_OS_WIN
+    line.clear();
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    std::u16string text;
+    for (;;) {
+        char16_t c = 0;
+        DWORD got = 0;
+        if (!ReadConsoleW(input, &c, 1, &got, nullptr) || got == 0)
+            return false;
+        if (c == u'\n')
+            break;
+        if (c != u'\r')
+            text.push_back(c);
+    }
+    line = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toStdString();
+    return true;
+#else
+    return readLine(line);
+#endif
+}
+
 bool prompt(const char* text, std::string& line)
 {
     std::fputs(text, stderr);
@@ -83,7 +111,7 @@ bool prompt(const char* text, std::string& line)
     bool ok = false;
     {
         EchoOff quiet;
-        ok = readLine(line);
+        ok = readTerminalLine(line);
     }
     std::fputs("\n", stderr);
     return ok;
@@ -111,7 +139,10 @@ PasswordPrompt::Result PasswordPrompt::read()
             return result;
         }
     }
+    // UTF-8 on every system, so that a script gives the same password on Linux and on Windows
+    // (where the local 8-bit code page would read the bytes as other letters). Bytes that are
+    // not UTF-8 become replacement characters, which no password may hold.
+    result.password = QString::fromUtf8(first.data(), static_cast<qsizetype>(first.size()));
     result.ok = true;
-    result.password = QString::fromLocal8Bit(first.data(), static_cast<qsizetype>(first.size()));
     return result;
 }

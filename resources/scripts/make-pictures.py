@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the station's pictures as PNG files: the 32 x 32 program icon and the 18 x 18 button
-glyphs (each normal and disabled). Shapes are sampled 4 x 4 per pixel for smooth edges.
+glyphs (each normal and disabled). Shapes are sampled 4 x 4 per pixel for smooth edges. The
+icon goes into a Windows .ico file as well, which holds the same PNG.
 
 Usage: make-pictures.py [resources folder]   (default: the folder above this script)
 """
@@ -72,6 +73,17 @@ def write_png(path, width, height, raw):
 
 
 # Shapes: functions of a point (x, y) in pixel units.
+
+def write_ico(path, png_path):
+    # One image, stored as PNG (Windows Vista and later read that): the header, one directory
+    # entry (32 x 32, 32 bits a pixel, its size and where it starts) and the PNG itself.
+    with open(png_path, "rb") as f:
+        png = f.read()
+    header = struct.pack("<HHH", 0, 1, 1)
+    entry = struct.pack("<BBBBHHII", 32, 32, 0, 0, 1, 32, len(png), 6 + 16)
+    with open(path, "wb") as f:
+        f.write(header + entry + png)
+
 
 def segment(x0, y0, x1, y1, width):
     def inside(x, y):
@@ -174,6 +186,7 @@ def main():
     os.makedirs(os.path.join(root, "icons"), exist_ok=True)
     os.makedirs(os.path.join(root, "glyphs"), exist_ok=True)
     icon().save(os.path.join(root, "icons", "program.png"))
+    write_ico(os.path.join(root, "icons", "program.ico"), os.path.join(root, "icons", "program.png"))
     pictures = {
         "enter": check((24, 150, 40)),
         "exit": cross((200, 30, 30)),

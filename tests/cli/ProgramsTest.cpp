@@ -83,7 +83,10 @@ private slots:
         const Run usage = run(path(program), wrong, {});
         QCOMPARE(usage.status, 2);
         QVERIFY(usage.out.isEmpty());
-        const QStringList lines = usage.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+        // Windows ends the lines of standard error with CR LF.
+        const QStringList lines = QString(usage.err)
+                                      .remove(QLatin1Char('\r'))
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                                       .filter(program + QStringLiteral(": "));
         QCOMPARE(lines, QStringList{program +
                                     QStringLiteral(": неизвестный параметр: --frob "
@@ -112,6 +115,9 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, environment);
         QFETCH(QString, why);
+#ifdef Q_OS_WIN
+        QSKIP("X and Wayland displays are Linux's: a Windows session always has its desktop");
+#endif
         QTemporaryDir runtime;
         environment.replaceInStrings(QStringLiteral("@"), runtime.path());
         const Run r = run(QStringLiteral(ORIN_STATION), arguments, environment);

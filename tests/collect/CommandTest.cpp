@@ -176,6 +176,9 @@ private slots:
     // one line.
     void namesInMessagesStayOnOneLine()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows file names cannot hold a line break or an escape character");
+#endif
         QTemporaryDir dir;
         QVERIFY(writeFile(dir.filePath("cut\nR-1.ZK.txt"), "\r\n"));
         QVERIFY(writeFile(dir.filePath("notes\x1b[2J.txt"), "x"));

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,26 +41,38 @@ class OperatorSettingsTest : public QObject
     }
 
 private slots:
+    void setThenSignIn_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("Cyrillic") << QStringLiteral("Пароль-1");
+        QTest::newRow("Latin") << QStringLiteral("Secret-42");
+    }
+
     void setThenSignIn()
     {
+        QFETCH(QString, password);
         QTemporaryDir dir;
         const QString ini = dir.filePath(QStringLiteral("ORINMotiv.ini"));
-        const Run set = tool(ini, {QStringLiteral("set"), QStringLiteral("ivanova")}, "Пароль-1\n");
+        // A script hands the password over as UTF-8 on every system.
+        const Run set =
+            tool(ini, {QStringLiteral("set"), QStringLiteral("ivanova")}, password.toUtf8() + "\n");
         QCOMPARE(set.exitCode, 0);
 
         const OperatorCredentials c = InstallationSettings(ini).credentials();
         QVERIFY(c.isConfigured());
-        QVERIFY(c.matches(QStringLiteral("ivanova"), QStringLiteral("Пароль-1")));
-        QVERIFY(!c.matches(QStringLiteral("ivanova"), QStringLiteral("Пароль-2")));
-        QVERIFY(!c.matches(QStringLiteral("petrova"), QStringLiteral("Пароль-1")));
+        QVERIFY(c.matches(QStringLiteral("ivanova"), password));
+        QVERIFY(!c.matches(QStringLiteral("ivanova"), password + QLatin1Char('!')));
+        QVERIFY(!c.matches(QStringLiteral("petrova"), password));
 
-        // Only a salted slow hash is stored, never the password.
+        // Only a salted slow hash is stored, never the password. (The file is closed again at
+        // once: Windows refuses to replace a file that is open, as the tool does below.)
         QFile f(ini);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray text = f.readAll();
-        QVERIFY(!text.contains(QStringLiteral("Пароль-1").toUtf8()));
+        f.close();
+        QVERIFY(!text.contains(password.toUtf8()));
         QVERIFY(text.contains("argon2id"));
-        QVERIFY(!set.out.contains("Пароль") && !set.err.contains("Пароль"));
+        QVERIFY(!set.out.contains(password.toUtf8()) && !set.err.contains(password.toUtf8()));
 
         QCOMPARE(tool(ini, {QStringLiteral("show")}).out.trimmed(),
                  QStringLiteral("Оператор: ivanova").toUtf8());
@@ -67,6 +80,47 @@ private slots:
         const OperatorCredentials cleared = InstallationSettings(ini).credentials();
         QVERIFY(!cleared.isConfigured());
         QVERIFY(cleared.matches(QString(), QString()));
+    }
+
+    // Settings files made on one system sign in on the other: these hashes were made once by
+    // the tool on Linux and are checked by the Linux and the Windows build alike.
+    void storedHashSignsIn_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QByteArray>("hash");
+        const QByteArray cyrillic = "$argon2id$v=19$m=65536,t=2,p=1$rC+/QDdfiv7BlUIC1g5lzA$"
+                                    "imXTRbbKMNuge7veij3iUaAP7n4QdFOfkxSqHbYKQ2Q";
+        const QByteArray latin = "$argon2id$v=19$m=65536,t=2,p=1$NdFPEJ0SrNl/avxc9/JMBA$"
+                                 "ijzcIEYk6vqS6vqHLY+iHDDzpSITAqxSZAoJ3k0pWbE";
+        QTest::newRow("Cyrillic password") << "ivanova"
+                                           << "Пароль-1" << cyrillic;
+        QTest::newRow("Latin password") << "ivanova"
+                                        << "Secret-42" << latin;
+        QTest::newRow("Cyrillic name") << "Иванова"
+                                       << "Пароль-1" << cyrillic;
+    }
+
+    void storedHashSignsIn()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(QByteArray, hash);
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("ORINMotiv.ini"));
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[operator]\r\nname=" + name.toUtf8() + "\r\npasswordHash=\"" + hash + "\"\r\n");
+        f.close();
+
+        const OperatorCredentials c = InstallationSettings(ini).credentials();
+        QCOMPARE(c.name(), name);
+        QVERIFY(c.matches(name, password));
+        QVERIFY(!c.matches(name, password.toLower()));
+        // The password's UTF-8 bytes read back as Windows-1251 letters: what a tool that decodes
+        // its input in the local code page would have hashed.
+        const QString misread = QStringDecoder("windows-1251").decode(password.toUtf8());
+        QVERIFY(!c.matches(name, misread) || misread == password);
     }
 
     // Refused with status 2 and one line on standard error; nothing is stored.
@@ -203,6 +257,9 @@ private slots:
             f.write(content);
             f.close();
             if (kind == QLatin1String("unreadable")) {
+#ifdef Q_OS_WIN
+                QSKIP("Windows keeps read rights in access lists, which Qt does not set");
+#endif
                 QVERIFY(f.setPermissions({}));
                 if (f.open(QIODevice::ReadOnly))
                     QSKIP("this user reads a file without read permission (root)");

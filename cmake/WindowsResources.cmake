@@ -1,0 +1,33 @@
+# orin_windows_resources(<target> <description>)
+# Gives a Windows executable the program icon and a version resource whose version is the
+# project's (project(VERSION) in the top CMakeLists.txt). Does nothing elsewhere.
+set(ORIN_RC_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/ProgramResources.rc.in)
+
+function(orin_windows_resources target description)
+    if(NOT WIN32)
+        return()
+    endif()
+    # The four numbers of a Windows version: missing parts count as 0.
+    set(numbers ${PROJECT_VERSION_MAJOR} ${PROJECT_VERSION_MINOR} ${PROJECT_VERSION_PATCH}
+                ${PROJECT_VERSION_TWEAK})
+    set(ORIN_RC_NUMBERS "")
+    foreach(i RANGE 0 3)
+        list(LENGTH numbers count)
+        set(part 0)
+        if(i LESS count)
+            list(GET numbers ${i} part)
+        endif()
+        if(part STREQUAL "")
+            set(part 0)
+        endif()
+        list(APPEND ORIN_RC_NUMBERS ${part})
+    endforeach()
+    list(JOIN ORIN_RC_NUMBERS "," ORIN_RC_NUMBERS)
+    set(ORIN_RC_VERSION ${PROJECT_VERSION})
+    set(ORIN_RC_DESCRIPTION "${description}")
+    set(ORIN_RC_FILENAME "${target}.exe")
+    set(ORIN_RC_ICON "${PROJECT_SOURCE_DIR}/resources/icons/program.ico")
+    set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+    configure_file(${ORIN_RC_TEMPLATE} ${rc} @ONLY)
+    target_sources(${target} PRIVATE ${rc})
+endfunction()
