@@ -8,3 +8,5 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+// After windows.h: the window subclassing calls (comctl32).
+#include <commctrl.h>

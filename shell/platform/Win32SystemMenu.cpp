@@ -1,11 +1,10 @@
 #include "Win32SystemMenu.h"
 
-#include "Win32Api.h"
+#include "Win32Calls.h"
 
 #include <QCoreApplication>
 #include <QWidget>
 #include <algorithm>
-#include <string>
 
 Win32SystemMenu::Win32SystemMenu(QWidget* window) : m_window(window)
 {
@@ -16,6 +15,8 @@ Win32SystemMenu::~Win32SystemMenu()
 {
     if (QCoreApplication* application = QCoreApplication::instance())
         application->removeNativeEventFilter(this);
+    if (m_watched && m_window)
+        Win32::stopWatchingSystemCommands(static_cast<HWND>(m_watched), &systemCommand);
 }
 
 void Win32SystemMenu::appendItem(const QString& text, int command)
@@ -24,27 +25,37 @@ void Win32SystemMenu::appendItem(const QString& text, int command)
         return;
     // winId() creates the native window if it does not exist yet.
     const auto window = reinterpret_cast<HWND>(m_window->winId());
-    HMENU menu = GetSystemMenu(window, FALSE);
-    if (!menu)
+    if (!Win32::appendSystemMenuItem(window, text.toStdWString(), static_cast<UINT>(command)))
         return;
-    const std::wstring caption = text.toStdWString();
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(command), caption.c_str());
     m_commands.push_back(command);
+    if (m_watched != window && Win32::watchSystemCommands(window, &systemCommand, this))
+        m_watched = window;
 }
 
 bool Win32SystemMenu::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
-    if (eventType != "windows_generic_MSG" || !m_window)
+    if (eventType != "windows_generic_MSG" || !m_window || m_commands.empty())
         return false;
-    const auto* msg = static_cast<const MSG*>(message);
-    if (msg->message != WM_SYSCOMMAND ||
-        msg->hwnd != reinterpret_cast<HWND>(m_window->internalWinId()))
+    const auto& msg = *static_cast<const MSG*>(message);
+    const auto window = reinterpret_cast<HWND>(m_window->internalWinId());
+    if (!window || msg.hwnd != window || !Win32::isSystemMenuKey(msg))
         return false;
-    // The system keeps the low four bits of its own commands (0xF000 and up) for itself;
-    // the application's commands arrive as they are, so compare all of wParam.
-    const auto command = static_cast<int>(msg->wParam);
-    if (std::find(m_commands.begin(), m_commands.end(), command) != m_commands.end())
-        emit commandChosen(command);
-    return false;
+    // The system's own commands (move, close, ...) go to the window as the menu would send them.
+    if (const UINT chosen = Win32::trackSystemMenu(window))
+        PostMessageW(window, WM_SYSCOMMAND, chosen, 0);
+    return true;
+}
+
+void Win32SystemMenu::systemCommand(void* self, unsigned command)
+{
+    static_cast<Win32SystemMenu*>(self)->command(static_cast<int>(command));
+}
+
+void Win32SystemMenu::command(int command)
+{
+    if (std::find(m_commands.begin(), m_commands.end(), command) == m_commands.end())
+        return;
+    // Inside the window procedure, perhaps inside the menu's own loop: report it after.
+    QMetaObject::invokeMethod(
+        this, [this, command] { emit commandChosen(command); }, Qt::QueuedConnection);
 }

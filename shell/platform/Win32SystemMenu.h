@@ -8,8 +8,13 @@
 
 class QWidget;
 
-// The window's real system menu. The items go at its end; a WM_SYSCOMMAND carrying one of
-// their commands is reported and then left to the default handling as well.
+// The window's real system menu. The items go at its end; a chosen item's command is reported
+// once the event that chose it is over.
+//
+// The menu delivers its WM_SYSCOMMAND by sending it, which passes no Qt event filter, so the
+// command is taken in the window's own procedure. Alt+Space is answered here too, before Qt,
+// whose own handling of it hands the menu's choice straight to its window procedure and past
+// ours.
 class Win32SystemMenu final : public WindowMenuSignals, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -23,6 +28,11 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
+    static void systemCommand(void* self, unsigned command);
+    // The window's system command: reported when it is one of the items.
+    void command(int command);
+
     QPointer<QWidget> m_window;
+    void* m_watched = nullptr; // the native window whose procedure reports to us
     std::vector<int> m_commands;
 };

@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
-
-#ifndef Q_OS_WIN
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -20,11 +18,9 @@ extern "C" void onSignal(int)
 }
 
 } // namespace
-#endif
 
 QuitOnSignals::QuitOnSignals(QObject* parent) : QObject(parent)
 {
-#ifndef Q_OS_WIN
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
         return;
     m_notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
@@ -35,12 +31,10 @@ QuitOnSignals::QuitOnSignals(QObject* parent) : QObject(parent)
     action.sa_flags = SA_RESTART;
     for (const int sig : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(sig, &action, nullptr);
-#endif
 }
 
 QuitOnSignals::~QuitOnSignals()
 {
-#ifndef Q_OS_WIN
     if (!m_notifier)
         return;
     for (const int sig : {SIGTERM, SIGINT, SIGHUP})
@@ -48,14 +42,11 @@ QuitOnSignals::~QuitOnSignals()
     ::close(signalPipe[0]);
     ::close(signalPipe[1]);
     signalPipe[0] = signalPipe[1] = -1;
-#endif
 }
 
 void QuitOnSignals::signalArrived()
 {
-#ifndef Q_OS_WIN
     char byte = 0;
     [[maybe_unused]] const ssize_t n = ::read(signalPipe[0], &byte, 1);
-#endif
     QCoreApplication::quit();
 }

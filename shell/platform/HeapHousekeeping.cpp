@@ -1,0 +1,9 @@
+#include "HeapHousekeeping.h"
+
+#include <QPixmapCache>
+
+void releaseFinishedRunMemory()
+{
+    QPixmapCache::clear();
+    releaseFreeHeap();
+}

@@ -1,0 +1,115 @@
+#include "Win32Calls.h"
+
+#include "Platform.h"
+
+namespace Win32 {
+
+HWND findTaskbar()
+{
+    return FindWindowW(L"Shell_TrayWnd", nullptr);
+}
+
+bool setWindowShown(HWND window, bool shown)
+{
+    if (!window)
+        return false;
+    ShowWindow(window, shown ? SW_SHOW : SW_HIDE);
+    return true;
+}
+
+bool isLayoutName(std::wstring_view name)
+{
+    if (name.size() != KL_NAMELENGTH - 1)
+        return false;
+    for (const wchar_t c : name) {
+        if (!(c >= L'0' && c <= L'9') && !(c >= L'a' && c <= L'f') && !(c >= L'A' && c <= L'F'))
+            return false;
+    }
+    return true;
+}
+
+bool activateKeyboardLayout(const std::wstring& name)
+{
+    if (!isLayoutName(name))
+        return false;
+    HKL layout = LoadKeyboardLayoutW(name.c_str(), KLF_ACTIVATE);
+    return layout && ActivateKeyboardLayout(layout, 0);
+}
+
+std::wstring activeKeyboardLayout()
+{
+    wchar_t name[KL_NAMELENGTH] = {};
+    if (!GetKeyboardLayoutNameW(name))
+        return {};
+    return name;
+}
+
+bool movePointerTo(std::uint16_t x, std::uint16_t y)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = absolutePointerCoordinate(x, GetSystemMetrics(SM_CXSCREEN));
+    input.mi.dy = absolutePointerCoordinate(y, GetSystemMetrics(SM_CYSCREEN));
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    return SendInput(1, &input, sizeof(INPUT)) == 1;
+}
+
+bool appendSystemMenuItem(HWND window, const std::wstring& text, UINT command)
+{
+    HMENU menu = window ? GetSystemMenu(window, FALSE) : nullptr;
+    if (!menu)
+        return false;
+    return AppendMenuW(menu, MF_SEPARATOR, 0, nullptr) &&
+           AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(command), text.c_str());
+}
+
+bool isSystemMenuKey(const MSG& message)
+{
+    // Bit 29 of a WM_SYSKEYDOWN's lParam: Alt is held.
+    return message.message == WM_SYSKEYDOWN && message.wParam == VK_SPACE &&
+           (message.lParam & (LPARAM(1) << 29)) != 0;
+}
+
+UINT trackSystemMenu(HWND window)
+{
+    HMENU menu = window ? GetSystemMenu(window, FALSE) : nullptr;
+    RECT frame{};
+    if (!menu || !GetWindowRect(window, &frame))
+        return 0;
+    // TPM_RETURNCMD: the command comes back here instead of as a WM_SYSCOMMAND to the window.
+    const BOOL command = TrackPopupMenuEx(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD,
+                                          frame.left, frame.top, window, nullptr);
+    return command > 0 ? static_cast<UINT>(command) : 0;
+}
+
+namespace {
+
+// The hook is told apart by its handler, and hands the context back.
+LRESULT CALLBACK systemCommandProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                   UINT_PTR handler, DWORD_PTR context)
+{
+    if (message == WM_SYSCOMMAND) {
+        reinterpret_cast<SystemCommandHandler>(handler)(reinterpret_cast<void*>(context),
+                                                        static_cast<UINT>(wParam));
+    } else if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(window, systemCommandProc, handler);
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+} // namespace
+
+bool watchSystemCommands(HWND window, SystemCommandHandler handler, void* context)
+{
+    return window && handler &&
+           SetWindowSubclass(window, systemCommandProc, reinterpret_cast<UINT_PTR>(handler),
+                             reinterpret_cast<DWORD_PTR>(context));
+}
+
+void stopWatchingSystemCommands(HWND window, SystemCommandHandler handler)
+{
+    if (window)
+        RemoveWindowSubclass(window, systemCommandProc, reinterpret_cast<UINT_PTR>(handler));
+}
+
+} // namespace Win32

@@ -1,0 +1,48 @@
+#pragma once
+
+// The station's Windows requests as plain functions over the Win32 API, with no Qt objects:
+// Win32Desktop and Win32SystemMenu adapt them to the platform interfaces.
+
+#include "Win32Api.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Win32 {
+
+// The taskbar: the top-level window of class "Shell_TrayWnd", or null when there is none.
+HWND findTaskbar();
+// Hides or shows a top-level window; false when there is no such window.
+bool setWindowShown(HWND window, bool shown);
+
+// A keyboard layout's name as the system gives it: eight hex digits ("00000419").
+bool isLayoutName(std::wstring_view name);
+// Loads the layout and makes it the active one; false for a name that is not a layout name or
+// a layout the system does not have.
+bool activateKeyboardLayout(const std::wstring& name);
+// The name of the layout active for the calling thread.
+std::wstring activeKeyboardLayout();
+
+// Places the pointer at screen pixel (x, y) of the primary screen by a synthetic absolute move.
+bool movePointerTo(std::uint16_t x, std::uint16_t y);
+
+// Appends a separator and an item with this text and command to the window's system menu.
+bool appendSystemMenuItem(HWND window, const std::wstring& text, UINT command);
+
+// Whether the message is the Alt+Space that opens a window's system menu.
+bool isSystemMenuKey(const MSG& message);
+// Opens the window's system menu at its top-left corner and waits for the choice: the command
+// chosen, or 0 when the menu was closed without one.
+UINT trackSystemMenu(HWND window);
+
+// Called with the command of every WM_SYSCOMMAND the window receives, whether posted or sent
+// (the system menu sends it; a sent message passes no Qt event filter, only the window's own
+// procedure). `context` is handed back as it is.
+using SystemCommandHandler = void (*)(void* context, UINT command);
+// Hooks the handler into the window's procedure, ahead of it; hooking the same handler again
+// replaces its context. Every message, these too, goes on to the procedure as before.
+bool watchSystemCommands(HWND window, SystemCommandHandler handler, void* context);
+void stopWatchingSystemCommands(HWND window, SystemCommandHandler handler);
+
+} // namespace Win32

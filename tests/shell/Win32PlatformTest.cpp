@@ -1,0 +1,268 @@
+#include "PlatformServices.h"
+#include "UnderWine.h"
+#include "Win32Calls.h"
+#include "Win32Desktop.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+#include <cstdlib>
+#include <memory>
+
+// The Win32 platform layer against the real window system (Wine's on the test's X server, or
+// Windows itself), with a taskbar window of the test's own.
+namespace {
+
+// A top-level window of the taskbar's class, shown, as Explorer makes it.
+class TrayWindow
+{
+public:
+    TrayWindow()
+    {
+        WNDCLASSW type{};
+        type.lpfnWndProc = DefWindowProcW;
+        type.hInstance = GetModuleHandleW(nullptr);
+        type.lpszClassName = L"Shell_TrayWnd";
+        RegisterClassW(&type);
+        m_window = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, L"Shell_TrayWnd", L"",
+                                   WS_POPUP | WS_VISIBLE, 0, 0, 400, 30, nullptr, nullptr,
+                                   type.hInstance, nullptr);
+    }
+    ~TrayWindow()
+    {
+        DestroyWindow(m_window);
+        UnregisterClassW(L"Shell_TrayWnd", GetModuleHandleW(nullptr));
+    }
+    TrayWindow(const TrayWindow&) = delete;
+    TrayWindow& operator=(const TrayWindow&) = delete;
+
+    HWND handle() const { return m_window; }
+    bool visible() const { return IsWindowVisible(m_window) != FALSE; }
+
+private:
+    HWND m_window = nullptr;
+};
+
+void sendKey(WORD key, bool down)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+    SendInput(1, &input, sizeof(INPUT));
+}
+
+void pressKey(WORD key)
+{
+    sendKey(key, true);
+    sendKey(key, false);
+}
+
+// The visible popup menu window (class "#32768"), or null.
+HWND openMenu()
+{
+    const HWND menu = FindWindowW(L"#32768", nullptr);
+    return menu && IsWindowVisible(menu) ? menu : nullptr;
+}
+
+QString menuItemText(HMENU menu, int position)
+{
+    wchar_t text[128] = {};
+    GetMenuStringW(menu, static_cast<UINT>(position), text, 128, MF_BYPOSITION);
+    return QString::fromWCharArray(text);
+}
+
+} // namespace
+
+class Win32PlatformTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<PlatformServices> m_services;
+
+    HWND windowHandle() const { return reinterpret_cast<HWND>(m_window->winId()); }
+
+private slots:
+    void init()
+    {
+        m_window = std::make_unique<QWidget>();
+        m_window->setWindowTitle(QStringLiteral("Окно станции"));
+        m_window->resize(400, 300);
+        m_services = PlatformServices::create(m_window.get());
+        m_services->platform().windowMenu.appendItem(QStringLiteral("О программе"), AboutCommand);
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    void cleanup()
+    {
+        m_services.reset();
+        m_window.reset();
+    }
+
+    void taskbarHidesAndComesBack()
+    {
+        const TrayWindow tray;
+        QVERIFY(tray.handle());
+        QCOMPARE(Win32::findTaskbar(), tray.handle());
+        Taskbar& taskbar = m_services->platform().taskbar;
+
+        // A taskbar that someone else hid is not shown by the station.
+        ShowWindow(tray.handle(), SW_HIDE);
+        taskbar.show();
+        QVERIFY(!tray.visible());
+        ShowWindow(tray.handle(), SW_SHOW);
+
+        taskbar.hide();
+        QVERIFY(!tray.visible());
+        taskbar.show();
+        QVERIFY(tray.visible());
+    }
+
+    void pointerMovesToThePixel_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::newRow("origin") << 0 << 0;
+        QTest::newRow("inside") << 517 << 333;
+        QTest::newRow("last pixel")
+            << GetSystemMetrics(SM_CXSCREEN) - 1 << GetSystemMetrics(SM_CYSCREEN) - 1;
+    }
+
+    void pointerMovesToThePixel()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        m_services->platform().pointer.MoveMouseTo(static_cast<std::uint16_t>(x),
+                                                   static_cast<std::uint16_t>(y));
+        // The absolute scale (0 to 65535 across the screen) maps back to pixels by truncation,
+        // so the pointer may land one pixel short.
+        POINT at{};
+        QTRY_VERIFY2(GetCursorPos(&at) && std::abs(at.x - x) <= 1 && std::abs(at.y - y) <= 1,
+                     qPrintable(QStringLiteral("at %1, %2").arg(at.x).arg(at.y)));
+    }
+
+    void systemMenuEndsWithTheItem()
+    {
+        HMENU menu = GetSystemMenu(windowHandle(), FALSE);
+        QVERIFY(menu);
+        const int count = GetMenuItemCount(menu);
+        QVERIFY(count >= 2);
+        QCOMPARE(GetMenuItemID(menu, count - 1), UINT(AboutCommand));
+        QCOMPARE(menuItemText(menu, count - 1), QStringLiteral("О программе"));
+        QCOMPARE(GetMenuState(menu, static_cast<UINT>(count - 2), MF_BYPOSITION) & MF_SEPARATOR,
+                 UINT(MF_SEPARATOR));
+    }
+
+    void systemCommandsReported_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("sent"); // as the menu sends it, else posted
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("the item's, sent") << AboutCommand << true << true;
+        QTest::newRow("the item's, posted") << AboutCommand << false << true;
+        QTest::newRow("another application's") << AboutCommand + 1 << true << false;
+        QTest::newRow("the system's own") << int(SC_MOUSEMENU) << false << false;
+    }
+
+    void systemCommandsReported()
+    {
+        QFETCH(int, command);
+        QFETCH(bool, sent);
+        QFETCH(bool, reported);
+        QSignalSpy chosen(m_services->windowMenuSignals(), &WindowMenuSignals::commandChosen);
+        if (sent)
+            SendMessageW(windowHandle(), WM_SYSCOMMAND, WPARAM(command), 0);
+        else
+            PostMessageW(windowHandle(), WM_SYSCOMMAND, WPARAM(command), 0);
+        if (reported) {
+            QTRY_COMPARE(chosen.size(), 1);
+            QCOMPARE(chosen.at(0).at(0).toInt(), command);
+        } else {
+            QTest::qWait(100);
+            QCOMPARE(chosen.size(), 0);
+        }
+        // SC_MOUSEMENU opens the menu; leave it.
+        if (openMenu())
+            pressKey(VK_ESCAPE);
+        QTRY_VERIFY(!openMenu());
+    }
+
+    // The real system menu, opened by Alt+Space or by the system (as a click on the title bar
+    // does); its last item, chosen by the keys, reaches the window menu's signal once.
+    void lastItemChosenByKeys_data()
+    {
+        QTest::addColumn<bool>("altSpace");
+        QTest::newRow("Alt+Space") << true;
+        QTest::newRow("opened by the system") << false;
+    }
+
+    void lastItemChosenByKeys()
+    {
+        QFETCH(bool, altSpace);
+        QSignalSpy chosen(m_services->windowMenuSignals(), &WindowMenuSignals::commandChosen);
+        // All keys at once: the menu runs a loop of its own until an item is chosen, and that
+        // loop reads them from the queue.
+        if (altSpace) {
+            sendKey(VK_MENU, true);
+            pressKey(VK_SPACE);
+            sendKey(VK_MENU, false);
+        } else {
+            PostMessageW(windowHandle(), WM_SYSCOMMAND, SC_KEYMENU, VK_SPACE);
+        }
+        pressKey(VK_UP); // from the first item round to the last
+        pressKey(VK_RETURN);
+        QTRY_COMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.at(0).at(0).toInt(), AboutCommand);
+        QTest::qWait(100);
+        QCOMPARE(chosen.size(), 1);
+        QTRY_VERIFY(!openMenu());
+    }
+
+    void keyboardLayouts_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("English") << QString::fromLatin1(LayoutEnglish);
+        QTest::newRow("Russian") << QString::fromLatin1(LayoutRussian);
+    }
+
+    void keyboardLayouts()
+    {
+        QFETCH(QString, layout);
+        if (layout == QLatin1String(LayoutRussian) && runningUnderWine())
+            QSKIP("Wine cannot show the switch to Russian: LoadKeyboardLayoutW is a stub there "
+                  "(it returns the current layout); only real Windows shows it");
+        m_services->platform().layouts.activate(layout);
+        QCOMPARE(QString::fromStdWString(Win32::activeKeyboardLayout()).toUpper(), layout);
+    }
+
+    void keyboardLayoutNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("Russian") << "00000419" << true;
+        QTest::newRow("lower-case hex") << "0000040c" << true;
+        QTest::newRow("seven digits") << "0000419" << false;
+        QTest::newRow("nine digits") << "000000419" << false;
+        QTest::newRow("not hex") << "0000041G" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void keyboardLayoutNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, valid);
+        QCOMPARE(Win32::isLayoutName(name.toStdWString()), valid);
+        if (!valid) {
+            const std::wstring before = Win32::activeKeyboardLayout();
+            QVERIFY(!Win32::activateKeyboardLayout(name.toStdWString()));
+            QCOMPARE(Win32::activeKeyboardLayout(), before);
+        }
+    }
+};
+
+QTEST_MAIN(Win32PlatformTest)
+#include "Win32PlatformTest.moc"
