@@ -37,6 +37,8 @@ const char* const Usage = R"(Использование: orin-collect [пара�
                            стандартный вывод; таблица тогда пишется только с -o
   --chart ФАЙЛ.svg         нарисовать профили шкал в файл SVG
   --no-formula-guard       не ставить апостроф перед текстом, который начинается с = + - @
+  --keep-placeholder       оставить в нетронутых текстовых полях слово «Text», как в
+                           отчёте (по умолчанию такая ячейка пуста)
   -h, --help               эта справка
   --version                версия
 
@@ -51,6 +53,7 @@ struct Settings
     QString output;
     QString chart;
     TableOptions table;
+    ColumnOptions columns;
     std::optional<RegionalFormats> formats;
     bool includeBackups = false;
     bool summary = false;
@@ -79,10 +82,11 @@ std::optional<QString> parseSettings(const QStringList& arguments, Settings& set
     const QCommandLineOption summary(QStringLiteral("summary"));
     const QCommandLineOption chart(QStringLiteral("chart"), {}, QStringLiteral("file"));
     const QCommandLineOption noGuard(QStringLiteral("no-formula-guard"));
+    const QCommandLineOption keepPlaceholder(QStringLiteral("keep-placeholder"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
     parser.addOptions({output, format, encoding, excelRu, backups, locale, summary, chart, noGuard,
-                       help, version});
+                       keepPlaceholder, help, version});
 
     if (!parser.parse(arguments))
         return CommandLine::parseProblem(parser);
@@ -105,6 +109,7 @@ std::optional<QString> parseSettings(const QStringList& arguments, Settings& set
     settings.includeBackups = parser.isSet(backups);
     settings.summary = parser.isSet(summary);
     settings.table.formulaGuard = !parser.isSet(noGuard);
+    settings.columns.keepPlaceholder = parser.isSet(keepPlaceholder);
 
     const QString formatName = parser.value(format).toLower();
     if (formatName == QLatin1String("tsv"))
@@ -134,6 +139,7 @@ std::optional<QString> parseSettings(const QStringList& arguments, Settings& set
             return QStringLiteral("региональные настройки «%1» неизвестны").arg(name);
         settings.formats = RegionalFormats::fromLocale(chosen);
     }
+    settings.columns.datesRead = settings.formats.has_value();
     return std::nullopt;
 }
 
@@ -213,9 +219,10 @@ int run(const QStringList& arguments, QIODevice& out, QIODevice& err)
         }
     }
 
+    const std::vector<Column> columns = tableColumns(settings.columns);
     const TableWriter writer(settings.table);
     bool lossy = false;
-    const QByteArray table = writer.write(collection.reports, &lossy);
+    const QByteArray table = writer.write(columns, collection.reports, &lossy);
     // Everything but the messages goes out here; a write that fails ends the run.
     const auto deliver = [&](const OutputTarget& target, const QByteArray& bytes) {
         const auto problem = target.write(bytes, out);

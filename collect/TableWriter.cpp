@@ -1,88 +1,48 @@
 #include "TableWriter.h"
 
 #include "Cp1251.h"
-#include "Resource.h"
 
 #include <QStringBuilder>
 #include <algorithm>
 
-namespace {
-
-// Short names of the seven scales for the header, in scale order.
-const std::array<const char*, Resource::ScaleCount> ScaleColumns{
-    "score1_motivating_potential", "score2_activation",  "score3_impact",   "score4_ownership",
-    "score5_dissatisfaction",      "score6_growth_need", "score7_attitude",
-};
-
-} // namespace
-
-QStringList TableWriter::header()
+QStringList TableWriter::header(const std::vector<Column>& columns)
 {
-    QStringList columns{
-        QStringLiteral("source_file"),
-        QStringLiteral("date"),
-        QStringLiteral("code"),
-        QStringLiteral("name"),
-        QStringLiteral("start_time"),
-        QStringLiteral("end_time"),
-        QStringLiteral("duration_s"),
-        QStringLiteral("sex"),
-        QStringLiteral("age"),
-        QStringLiteral("education"),
-        QStringLiteral("business_education"),
-        QStringLiteral("academic_degree"),
-        QStringLiteral("position"),
-        QStringLiteral("standing"),
-        QStringLiteral("standing_in_position"),
-    };
-    for (const char* name : ScaleColumns)
-        columns << QString::fromLatin1(name);
-    for (int step = 1; step <= Resource::LastQuestionStep; ++step)
-        columns << QStringLiteral("q%1").arg(step, 2, 10, QLatin1Char('0'));
-    columns << QStringLiteral("flags");
-    return columns;
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(columns.size()));
+    for (const Column& column : columns)
+        names << column.name;
+    return names;
 }
 
-QStringList TableWriter::row(const CollectedReport& r) const
+QString TableWriter::cellText(const Cell& cell) const
 {
-    const RunRecord& run = r.run;
-    QStringList cells;
-    cells.reserve(60);
-    // With the regional formats known, the date and times are written in ISO 8601.
-    const QString date = run.date.isValid() ? run.date.toString(Qt::ISODate) : r.dateText;
-    const QString start =
-        run.startTime.isValid() ? run.startTime.toString(Qt::ISODate) : r.startText;
-    const QString end = run.endTime.isValid() ? run.endTime.toString(Qt::ISODate) : r.endText;
-    cells << textCell(r.sourceFile) << textCell(date) << textCell(run.code) << textCell(run.name)
-          << textCell(start) << textCell(end)
-          << number(static_cast<double>(run.durationMs) / 1000.0);
-    const PersonalData& p = run.personal;
-    const auto choice = [&](std::size_t k) {
-        return textCell(text(PersonalChoices[k].chosenIn(p)));
-    };
-    cells << choice(0) << choice(1) << choice(2) << textCell(p.businessEducation)
-          << textCell(p.academicDegree) << textCell(p.position) << choice(3) << choice(4);
-    for (const double score : run.scores)
-        cells << number(score);
-    // Points are one digit; shared texts spare an allocation per cell.
+    // Points and codes are one digit; shared texts spare an allocation per cell.
     static const auto digits = [] {
         std::array<QString, 10> texts;
         for (std::size_t d = 0; d < texts.size(); ++d)
             texts[d] = QString::number(d);
         return texts;
     }();
-    for (int step = 1; step <= Resource::LastQuestionStep; ++step) {
-        const qint32 answer = run.answers[static_cast<std::size_t>(step)];
-        cells << (answer >= 0 && answer <= 9 ? digits[static_cast<std::size_t>(answer)]
-                                             : QString::number(answer));
+    switch (cell.kind) {
+    case Cell::Kind::Missing:
+        return QString();
+    case Cell::Kind::Number: {
+        if (cell.decimals == 0 && cell.number >= 0 && cell.number <= 9 &&
+            cell.number == static_cast<int>(cell.number))
+            return digits[static_cast<std::size_t>(cell.number)];
+        QString text = QString::number(cell.number, 'f', cell.decimals);
+        if (m_options.decimalSeparator != QLatin1Char('.'))
+            text.replace(QLatin1Char('.'), m_options.decimalSeparator);
+        return text;
     }
-    QStringList flags;
-    for (const ReportFlag& flag : r.flags) {
-        flags << (flag.line > 0 ? QStringLiteral("строка %1: %2").arg(flag.line).arg(flag.message)
-                                : flag.message);
+    case Cell::Kind::Date:
+        return cell.date.toString(Qt::ISODate);
+    case Cell::Kind::Time:
+        return cell.time.toString(Qt::ISODate);
+    case Cell::Kind::Text:
+        return textCell(cell.text);
     }
-    cells << textCell(flags.join(QStringLiteral("; ")));
-    return cells;
+    return QString();
 }
 
 QString TableWriter::textCell(const QString& value) const
@@ -96,14 +56,6 @@ QString TableWriter::textCell(const QString& value) const
     if (value == QLatin1String("-"))
         return value;
     return QLatin1Char('\'') + value;
-}
-
-QString TableWriter::number(double value) const
-{
-    QString text = QString::number(value, 'f', 2);
-    if (m_options.decimalSeparator != QLatin1Char('.'))
-        text.replace(QLatin1Char('.'), m_options.decimalSeparator);
-    return text;
 }
 
 QString TableWriter::field(const QString& value) const
@@ -120,22 +72,18 @@ QString TableWriter::field(const QString& value) const
     return QLatin1Char('"') % quoted % QLatin1Char('"');
 }
 
-QByteArray TableWriter::write(const std::vector<CollectedReport>& reports, bool* lossy) const
+void TableWriter::appendRecord(QString& text, const QStringList& cells) const
 {
-    QString text;
-    text.reserve(static_cast<qsizetype>(reports.size() + 1) * 400);
-    const auto append = [&](const QStringList& cells) {
-        for (qsizetype i = 0; i < cells.size(); ++i) {
-            if (i > 0)
-                text += m_options.delimiter;
-            text += field(cells[i]);
-        }
-        text += QStringLiteral("\r\n");
-    };
-    append(header());
-    for (const CollectedReport& report : reports)
-        append(row(report));
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            text += m_options.delimiter;
+        text += field(cells[i]);
+    }
+    text += QStringLiteral("\r\n");
+}
 
+QByteArray TableWriter::encode(const QString& text, bool* lossy) const
+{
     if (m_options.encoding == TableOptions::Encoding::Windows1251) {
         if (lossy)
             *lossy = !Cp1251::canEncode(text);
@@ -144,4 +92,36 @@ QByteArray TableWriter::write(const std::vector<CollectedReport>& reports, bool*
     if (lossy)
         *lossy = false;
     return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QByteArray TableWriter::write(const std::vector<Column>& columns,
+                              const std::vector<CollectedReport>& reports, bool* lossy) const
+{
+    QString text;
+    text.reserve(static_cast<qsizetype>(reports.size() + 1) * 400);
+    appendRecord(text, header(columns));
+    QStringList cells;
+    cells.reserve(static_cast<qsizetype>(columns.size()));
+    for (const CollectedReport& report : reports) {
+        cells.clear();
+        for (const Column& column : columns)
+            cells << cellText(column.cell(report));
+        appendRecord(text, cells);
+    }
+    return encode(text, lossy);
+}
+
+QByteArray TableWriter::write(const QStringList& header, const std::vector<std::vector<Cell>>& rows,
+                              bool* lossy) const
+{
+    QString text;
+    appendRecord(text, header);
+    QStringList cells;
+    for (const std::vector<Cell>& row : rows) {
+        cells.clear();
+        for (const Cell& cell : row)
+            cells << cellText(cell);
+        appendRecord(text, cells);
+    }
+    return encode(text, lossy);
 }

@@ -2,14 +2,15 @@
 #include "ReportParser.h"
 #include "SampleRespondent.h"
 #include "StationReports.h"
+#include "TableColumns.h"
 #include "TableWriter.h"
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(TableOptions)
 
-// The table: RFC 4180 quoting, the two encodings, the Russian spreadsheet convention, and text
-// that a spreadsheet would take for a formula.
+// The table: RFC 4180 quoting, the two encodings, the Russian spreadsheet convention, text that
+// a spreadsheet would take for a formula, codes beside the personal data and what is missing.
 class TableTest : public QObject
 {
     Q_OBJECT
@@ -22,6 +23,14 @@ class TableTest : public QObject
             qFatal("%s", qPrintable(read.error->text()));
         return read.report;
     }
+
+    static QByteArray table(const TableOptions& options,
+                            const std::vector<CollectedReport>& reports,
+                            const ColumnOptions& columns = {}, bool* lossy = nullptr)
+    {
+        return TableWriter(options).write(tableColumns(columns), reports, lossy);
+    }
+    static QStringList header() { return TableWriter::header(tableColumns({})); }
 
     static TableOptions csv() { return TableOptions{}; }
     static TableOptions excelRu()
@@ -88,13 +97,17 @@ private slots:
         run.personal.businessEducation = QStringLiteral("курсы MBA, 2019");
         run.personal.position = QStringLiteral("Начальник отдела \"Снабжение\"");
         run.answers = StationReports::varied(1);
-        const QByteArray table = TableWriter(csv()).write({readBack(run)});
-        QVERIFY(table.startsWith("\xEF\xBB\xBF"));
-        QVERIFY(table.endsWith("\r\n"));
-        QCOMPARE(table.count("\r\n"), 2);
+        const QByteArray bytes = table(csv(), {readBack(run)});
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(bytes.endsWith("\r\n"));
+        QCOMPARE(bytes.count("\r\n"), 2);
 
-        const QStringList header = TableWriter::header();
-        QCOMPARE(header.size(), 7 + 8 + 7 + 36 + 1);
+        QCOMPARE(header().size(), 7 + 8 + 5 + 7 + 36 + 1);
+        QCOMPARE(
+            header().mid(7, 13),
+            (QStringList{"sex", "sex_code", "age", "age_code", "education", "education_code",
+                         "business_education", "academic_degree", "position", "standing",
+                         "standing_code", "standing_in_position", "standing_in_position_code"}));
         const ScaleScoreArray s = ComputeScaleScores(run.answers);
         QStringList expected{QStringLiteral("in/R-001.ZK.txt"),
                              QStringLiteral("22.12.2026"),
@@ -104,32 +117,71 @@ private slots:
                              QStringLiteral("09:42:34"),
                              QStringLiteral("754.25"),
                              QStringLiteral("Женский"),
+                             QStringLiteral("2"),
                              QStringLiteral("40-55"),
+                             QStringLiteral("3"),
                              QStringLiteral("Высшее-Гуманитарное"),
+                             QStringLiteral("6"),
                              QStringLiteral("\"курсы MBA, 2019\""),
                              QStringLiteral("Нет"),
                              QStringLiteral("\"Начальник отдела \"\"Снабжение\"\"\""),
                              QStringLiteral("\"до 0,5 лет\""),
-                             QStringLiteral("свыше 10 лет")};
+                             QStringLiteral("1"),
+                             QStringLiteral("свыше 10 лет"),
+                             QStringLiteral("5")};
         for (const double score : s)
             expected << QString::number(score, 'f', 2);
         for (int step = 1; step <= 36; ++step)
             expected << QString::number(run.answers[std::size_t(step)]);
         expected << QString();
-        QCOMPARE(firstRow(table), expected.join(QLatin1Char(',')));
+        QCOMPARE(firstRow(bytes), expected.join(QLatin1Char(',')));
+    }
+
+    // Nothing chosen and fields left as the station's placeholder are missing cells, the
+    // placeholder kept on request; a field that only resembles it is text like any other.
+    void missingPersonalDataIsEmpty_data()
+    {
+        QTest::addColumn<bool>("keepPlaceholder");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("cell");
+
+        QTest::newRow("placeholder") << false << QStringLiteral("Text") << QString();
+        QTest::newRow("placeholder kept")
+            << true << QStringLiteral("Text") << QStringLiteral("Text");
+        QTest::newRow("placeholder with more")
+            << false << QStringLiteral("Text book") << QStringLiteral("Text book");
+        QTest::newRow("emptied") << false << QString() << QString();
+    }
+
+    void missingPersonalDataIsEmpty()
+    {
+        QFETCH(bool, keepPlaceholder);
+        QFETCH(QString, typed);
+        QFETCH(QString, cell);
+        StationRun run;
+        run.personal.businessEducation = typed;
+        run.personal.academicDegree = typed;
+        run.personal.position = typed;
+        ColumnOptions options;
+        options.keepPlaceholder = keepPlaceholder;
+        const QStringList cells =
+            firstRow(table(csv(), {readBack(run)}, options)).split(QLatin1Char(','));
+        QCOMPARE(cells.mid(7, 6), QStringList(6, QString()));
+        QCOMPARE(cells.mid(13, 3), QStringList(3, cell));
+        QCOMPARE(cells.mid(16, 4), QStringList(4, QString()));
     }
 
     void excelRuUsesSemicolonAndDecimalComma()
     {
         StationRun run;
         run.answers = StationReports::varied(2);
-        const QString row = firstRow(TableWriter(excelRu()).write({readBack(run)}));
+        const QString row = firstRow(table(excelRu(), {readBack(run)}));
         const QStringList cells = row.split(QLatin1Char(';'));
-        QCOMPARE(cells.size(), TableWriter::header().size());
+        QCOMPARE(cells.size(), header().size());
         QCOMPARE(cells[6], QStringLiteral("754,25"));
-        QCOMPARE(cells[15], QString::number(ComputeScaleScores(run.answers)[0], 'f', 2)
+        QCOMPARE(cells[20], QString::number(ComputeScaleScores(run.answers)[0], 'f', 2)
                                 .replace(QLatin1Char('.'), QLatin1Char(',')));
-        QCOMPARE(cells[22 + 35], QString::number(run.answers[36]));
+        QCOMPARE(cells[27 + 35], QString::number(run.answers[36]));
     }
 
     void windows1251HasNoMarkAndKeepsRussianText()
@@ -139,18 +191,18 @@ private slots:
         TableOptions options;
         options.encoding = TableOptions::Encoding::Windows1251;
         bool lossy = true;
-        const QByteArray table = TableWriter(options).write({readBack(run)}, &lossy);
+        const QByteArray cp1251 = table(options, {readBack(run)}, {}, &lossy);
         QVERIFY(!lossy);
-        QVERIFY(!table.startsWith("\xEF\xBB\xBF"));
-        QVERIFY(table.contains(Cp1251::encode(u"Иванова А. П.")));
-        QVERIFY(table.contains(Cp1251::encode(u"до 0,5 лет")));
-        const QByteArray utf8 = TableWriter(csv()).write({readBack(run)});
-        QCOMPARE(Cp1251::decode(table), QString::fromUtf8(utf8.sliced(3)));
+        QVERIFY(!cp1251.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(cp1251.contains(Cp1251::encode(u"Иванова А. П.")));
+        QVERIFY(cp1251.contains(Cp1251::encode(u"до 0,5 лет")));
+        const QByteArray utf8 = table(csv(), {readBack(run)});
+        QCOMPARE(Cp1251::decode(cp1251), QString::fromUtf8(utf8.sliced(3)));
 
         // A file name outside the code page cannot be written without loss, and says so.
         CollectedReport report = readBack(run);
         report.sourceFile = QStringLiteral("報告/R-001.ZK.txt");
-        TableWriter(options).write({report}, &lossy);
+        table(options, {report}, {}, &lossy);
         QVERIFY(lossy);
     }
 
@@ -181,7 +233,7 @@ private slots:
         run.personal.position = position;
         TableOptions options;
         options.formulaGuard = guard;
-        const QString row = firstRow(TableWriter(options).write({readBack(run)}));
+        const QString row = firstRow(table(options, {readBack(run)}));
         QVERIFY2(row.contains(QLatin1Char(',') + cell + QLatin1Char(',')), qPrintable(row));
     }
 };

@@ -1,0 +1,233 @@
+#include "TableColumns.h"
+
+#include "ReportFormat.h"
+#include "Resource.h"
+#include "Scales.h"
+
+#include <QStringList>
+
+namespace {
+
+// Short names of the seven scales for the header, in scale order.
+const std::array<const char*, Resource::ScaleCount> ScaleColumns{
+    "score1_motivating_potential", "score2_activation",  "score3_impact",   "score4_ownership",
+    "score5_dissatisfaction",      "score6_growth_need", "score7_attitude",
+};
+
+// A report line's label as a caption: " Пол - " is "Пол".
+QString caption(const QString& prefix)
+{
+    QString text = prefix.trimmed();
+    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QLatin1Char('-')))
+        text = text.chopped(1).trimmed();
+    return text;
+}
+
+// Header names of the personal data: the choices in the order of PersonalChoices, the texts in
+// the order of PersonalTexts.
+const std::array<const char*, PersonalChoices.size()> ChoiceColumns{
+    "sex", "age", "education", "standing", "standing_in_position"};
+const std::array<const char*, PersonalTexts.size()> TextColumns{"business_education",
+                                                                "academic_degree", "position"};
+
+// The caption of the report's line that holds a field.
+QString captionOf(ReportFormat::Field field)
+{
+    for (const ReportFormat::Line& line : ReportFormat::lines()) {
+        if (line.field == field)
+            return caption(line.prefix);
+    }
+    return QString();
+}
+
+QString itemText(int step)
+{
+    using namespace Resource;
+    if (JobPairs.contains(step)) {
+        const JobPair& pair = JobPairs.at(step);
+        return QStringLiteral("Работа А: %1 Работа Б: %2").arg(text(pair.a), text(pair.b));
+    }
+    for (const char* question :
+         {Part1Questions.at(step), Part2Questions.at(step), Part4Questions.at(step)}) {
+        if (question)
+            return text(question);
+    }
+    return QString();
+}
+
+// The captions the screen gives an answer's points, where it gives them.
+std::vector<ValueLabel> pointCaptions(int step, const Resource::Part& part)
+{
+    using namespace Resource;
+    std::vector<ValueLabel> values;
+    const auto add = [&](int point, const char* caption) {
+        if (caption)
+            values.push_back({point, text(caption).simplified()});
+    };
+    if (Part1Anchors.contains(step)) {
+        const Anchors& a = Part1Anchors.at(step);
+        add(1, a.low);
+        add((part.points + 1) / 2, a.middle);
+        add(part.points, a.high);
+    } else if (Part4Options.contains(step)) {
+        for (int point = 1; point <= part.points; ++point)
+            add(point, Part4Options.at(step).option[static_cast<std::size_t>(point - 1)]);
+    } else {
+        for (int point = 1; point <= static_cast<int>(part.labels.size()); ++point)
+            add(point, part.labels[static_cast<std::size_t>(point - 1)]);
+    }
+    return values;
+}
+
+} // namespace
+
+QString columnTypeName(ColumnType type)
+{
+    switch (type) {
+    case ColumnType::Text:
+        return QStringLiteral("text");
+    case ColumnType::Number:
+        return QStringLiteral("number");
+    case ColumnType::Integer:
+        return QStringLiteral("integer");
+    case ColumnType::Date:
+        return QStringLiteral("date");
+    case ColumnType::Time:
+        return QStringLiteral("time");
+    }
+    return QString();
+}
+
+std::vector<Column> tableColumns(const ColumnOptions& options)
+{
+    using ReportFormat::Field;
+    std::vector<Column> columns;
+    const auto add = [&](const char* name, ColumnType type, QString meaning,
+                         std::function<Cell(const CollectedReport&)> cell) -> Column& {
+        Column column;
+        column.name = QString::fromLatin1(name);
+        column.type = type;
+        column.meaning = std::move(meaning);
+        column.cell = std::move(cell);
+        columns.push_back(std::move(column));
+        return columns.back();
+    };
+
+    const bool read = options.datesRead;
+    const QString asPrinted = QStringLiteral(", как напечатано в отчёте");
+    add("source_file", ColumnType::Text,
+        QStringLiteral("файл отчёта: путь, как он найден в указанной папке"),
+        [](const CollectedReport& r) { return Cell::of(r.sourceFile); });
+    add("date", read ? ColumnType::Date : ColumnType::Text,
+        QStringLiteral("дата теста") + (read ? QString() : asPrinted),
+        [](const CollectedReport& r) {
+            return r.run.date.isValid() ? Cell::of(r.run.date) : Cell::textOrMissing(r.dateText);
+        });
+    add("code", ColumnType::Text, QStringLiteral("код респондента (он же имя файла отчёта)"),
+        [](const CollectedReport& r) { return Cell::of(r.run.code); });
+    add("name", ColumnType::Text, QStringLiteral("фамилия и инициалы респондента, как набраны"),
+        [](const CollectedReport& r) { return Cell::of(r.run.name); });
+    add("start_time", read ? ColumnType::Time : ColumnType::Text,
+        captionOf(Field::StartTime) + (read ? QString() : asPrinted), [](const CollectedReport& r) {
+            return r.run.startTime.isValid() ? Cell::of(r.run.startTime)
+                                             : Cell::textOrMissing(r.startText);
+        });
+    add("end_time", read ? ColumnType::Time : ColumnType::Text,
+        captionOf(Field::EndTime) + (read ? QString() : asPrinted), [](const CollectedReport& r) {
+            return r.run.endTime.isValid() ? Cell::of(r.run.endTime)
+                                           : Cell::textOrMissing(r.endText);
+        });
+    add("duration_s", ColumnType::Number, captionOf(Field::Duration) + QStringLiteral(", секунды"),
+        [](const CollectedReport& r) {
+            return Cell::of(static_cast<double>(r.run.durationMs) / 1000.0, 2);
+        });
+
+    // The personal data in the order of the report's lines, each under the line's caption.
+    const QString placeholder = QString::fromUtf8(FieldPlaceholder);
+    for (const ReportFormat::Line& line : ReportFormat::lines()) {
+        const auto index = static_cast<std::size_t>(line.index);
+        const QString what = caption(line.prefix);
+        if (line.field == Field::Text) {
+            QString meaning = what + QStringLiteral(": текст, как набран; ");
+            meaning += options.keepPlaceholder
+                           ? QStringLiteral("«%1», если поле не тронуто").arg(placeholder)
+                           : QStringLiteral("пусто, если поле не тронуто (в отчёте «%1»)")
+                                 .arg(placeholder);
+            const auto field = PersonalTexts[index];
+            const bool keep = options.keepPlaceholder;
+            add(TextColumns[index], ColumnType::Text, meaning,
+                [field, keep, placeholder](const CollectedReport& r) {
+                    const QString& value = r.run.personal.*field;
+                    return !keep && value == placeholder ? Cell::missing()
+                                                         : Cell::textOrMissing(value);
+                });
+            continue;
+        }
+        if (line.field != Field::Choice)
+            continue;
+        const PersonalChoice& choice = PersonalChoices[index];
+        add(ChoiceColumns[index], ColumnType::Text,
+            what + QStringLiteral(": выбранный пункт, как в отчёте; пусто, если не выбран"),
+            [&choice](const CollectedReport& r) {
+                return Cell::textOrMissing(text(choice.chosenIn(r.run.personal)));
+            });
+        // Codes count from 1 in the order the items are shown.
+        Column& code =
+            add("", ColumnType::Integer,
+                what + QStringLiteral(": код выбранного пункта; пусто, если не выбран"),
+                [&choice](const CollectedReport& r) {
+                    const int chosen = r.run.personal.*choice.value;
+                    return choice.item(chosen) ? Cell::of(chosen + 1, 0) : Cell::missing();
+                });
+        code.name = QString::fromLatin1(ChoiceColumns[index]) + QStringLiteral("_code");
+        for (std::size_t k = 0; k < choice.items.size(); ++k)
+            code.values.push_back({static_cast<int>(k) + 1, text(choice.items[k])});
+    }
+
+    for (int k = 0; k < Resource::ScaleCount; ++k) {
+        const auto slot = static_cast<std::size_t>(k);
+        Column& score =
+            add(ScaleColumns[slot], ColumnType::Number,
+                QStringLiteral("балл шкалы %1 «%2» (от 1 до %3), как напечатан в отчёте")
+                    .arg(k + 1)
+                    .arg(Scales::name(k))
+                    .arg(Scales::maximum(k)),
+                [slot](const CollectedReport& r) { return Cell::of(r.run.scores[slot], 2); });
+        score.scale = k + 1;
+    }
+
+    for (int step = 1; step <= Resource::LastQuestionStep; ++step) {
+        const Resource::Part& part = *Resource::partOfStep(step);
+        const int scale = Resource::scaleOfStep(step);
+        const auto slot = static_cast<std::size_t>(step);
+        const int partNumber = static_cast<int>(&part - Resource::Parts.data()) + 1;
+        QString meaning =
+            QStringLiteral("ответ, часть %1, балл от 1 до %2").arg(partNumber).arg(part.points);
+        meaning +=
+            scale >= 0
+                ? QStringLiteral("; входит в шкалу %1 «%2»").arg(scale + 1).arg(Scales::name(scale))
+                : QStringLiteral("; пример, не входит ни в одну шкалу");
+        Column& answer = add("", ColumnType::Integer, meaning, [slot](const CollectedReport& r) {
+            return Cell::of(r.run.answers[slot], 0);
+        });
+        answer.name = QStringLiteral("q%1").arg(step, 2, 10, QLatin1Char('0'));
+        answer.part = partNumber;
+        answer.scale = scale + 1;
+        answer.item = itemText(step);
+        answer.values = pointCaptions(step, part);
+    }
+
+    add("flags", ColumnType::Text,
+        QStringLiteral("пометки об отчёте через «; »: баллы, которых не дают ответы, или код, "
+                       "который есть и в других отчётах; пусто, если пометок нет"),
+        [](const CollectedReport& r) {
+            QStringList flags;
+            for (const ReportFlag& flag : r.flags) {
+                flags << (flag.line > 0
+                              ? QStringLiteral("строка %1: %2").arg(flag.line).arg(flag.message)
+                              : flag.message);
+            }
+            return Cell::textOrMissing(flags.join(QStringLiteral("; ")));
+        });
+    return columns;
+}
