@@ -1,5 +1,6 @@
 #include "CollectCommand.h"
 
+#include "Codebook.h"
 #include "Collection.h"
 #include "CommandLine.h"
 #include "OutputTarget.h"
@@ -36,6 +37,8 @@ const char* const Usage = R"(Использование: orin-collect [пара�
   --summary                сводка по шкалам (число, среднее, ст. откл., мин., макс.) на
                            стандартный вывод; таблица тогда пишется только с -o
   --chart ФАЙЛ.svg         нарисовать профили шкал в файл SVG
+  --codebook ФАЙЛ          записать кодовую книгу: что в каждом столбце, его тип, тексты
+                           вопросов, их части и шкалы, коды личных данных (CSV, как таблица)
   --no-formula-guard       не ставить апостроф перед текстом, который начинается с = + - @
   --keep-placeholder       оставить в нетронутых текстовых полях слово «Text», как в
                            отчёте (по умолчанию такая ячейка пуста)
@@ -52,6 +55,7 @@ struct Settings
     QStringList paths;
     QString output;
     QString chart;
+    QString codebook;
     TableOptions table;
     ColumnOptions columns;
     std::optional<RegionalFormats> formats;
@@ -81,12 +85,13 @@ std::optional<QString> parseSettings(const QStringList& arguments, Settings& set
     const QCommandLineOption locale(QStringLiteral("locale"), {}, QStringLiteral("name"));
     const QCommandLineOption summary(QStringLiteral("summary"));
     const QCommandLineOption chart(QStringLiteral("chart"), {}, QStringLiteral("file"));
+    const QCommandLineOption codebook(QStringLiteral("codebook"), {}, QStringLiteral("file"));
     const QCommandLineOption noGuard(QStringLiteral("no-formula-guard"));
     const QCommandLineOption keepPlaceholder(QStringLiteral("keep-placeholder"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({output, format, encoding, excelRu, backups, locale, summary, chart, noGuard,
-                       keepPlaceholder, help, version});
+    parser.addOptions({output, format, encoding, excelRu, backups, locale, summary, chart, codebook,
+                       noGuard, keepPlaceholder, help, version});
 
     if (!parser.parse(arguments))
         return CommandLine::parseProblem(parser);
@@ -106,6 +111,7 @@ std::optional<QString> parseSettings(const QStringList& arguments, Settings& set
         return QStringLiteral("не указаны ни папка, ни файл с отчётами");
     settings.output = parser.value(output);
     settings.chart = parser.value(chart);
+    settings.codebook = parser.value(codebook);
     settings.includeBackups = parser.isSet(backups);
     settings.summary = parser.isSet(summary);
     settings.table.formulaGuard = !parser.isSet(noGuard);
@@ -143,25 +149,44 @@ std::optional<QString> parseSettings(const QStringList& arguments, Settings& set
     return std::nullopt;
 }
 
-// The outputs asked for; a message when one of them may not be written. Reports are never
-// written over, whatever name or link leads to them, and the table and the chart never share
-// a file.
-std::optional<QString> checkOutputs(const Settings& settings, std::optional<OutputTarget>& table,
-                                    std::optional<OutputTarget>& chart)
+// The files asked for, besides the messages and the summary.
+struct Outputs
 {
-    if (!settings.output.isEmpty())
-        table = OutputTarget::inspect(settings.output);
-    if (!settings.chart.isEmpty())
-        chart = OutputTarget::inspect(settings.chart);
-    for (const std::optional<OutputTarget>& target : {table, chart}) {
-        if (target) {
-            if (auto refusal = target->refusal())
-                return refusal;
+    std::optional<OutputTarget> table;
+    std::optional<OutputTarget> chart;
+    std::optional<OutputTarget> codebook;
+};
+
+// The outputs asked for; a message when one of them may not be written. Reports are never
+// written over, whatever name or link leads to them, and no two outputs share a file.
+std::optional<QString> checkOutputs(const Settings& settings, Outputs& outputs)
+{
+    struct Named
+    {
+        const QString& path;
+        std::optional<OutputTarget>& target;
+        const char* option;
+    };
+    const std::array<Named, 3> all{{{settings.output, outputs.table, "-o"},
+                                    {settings.chart, outputs.chart, "--chart"},
+                                    {settings.codebook, outputs.codebook, "--codebook"}}};
+    for (const Named& named : all) {
+        if (named.path.isEmpty())
+            continue;
+        named.target = OutputTarget::inspect(named.path);
+        if (auto refusal = named.target->refusal())
+            return refusal;
+    }
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        for (std::size_t j = i + 1; j < all.size(); ++j) {
+            const std::optional<OutputTarget>& a = all[i].target;
+            const std::optional<OutputTarget>& b = all[j].target;
+            if (a && b && a->sameAs(*b))
+                return QStringLiteral("%1 и %2 не пишутся в один файл %3")
+                    .arg(QLatin1String(all[i].option), QLatin1String(all[j].option),
+                         CommandLine::quoted(b->path()));
         }
     }
-    if (table && chart && table->sameAs(*chart))
-        return QStringLiteral("таблица (-o) и рисунок (--chart) не пишутся в один файл %1")
-            .arg(CommandLine::quoted(chart->path()));
     return std::nullopt;
 }
 
@@ -184,9 +209,8 @@ int run(const QStringList& arguments, QIODevice& out, QIODevice& err)
             say(err, QStringLiteral("orin-collect: %1\n").arg(problem));
         return Failed;
     }
-    std::optional<OutputTarget> tableTarget;
-    std::optional<OutputTarget> chartTarget;
-    if (const auto problem = checkOutputs(settings, tableTarget, chartTarget)) {
+    Outputs outputs;
+    if (const auto problem = checkOutputs(settings, outputs)) {
         say(err, QStringLiteral("orin-collect: %1\n").arg(*problem));
         return Failed;
     }
@@ -230,9 +254,17 @@ int run(const QStringList& arguments, QIODevice& out, QIODevice& err)
             say(err, QStringLiteral("orin-collect: %1\n").arg(*problem));
         return !problem;
     };
-    if (tableTarget || !settings.summary) {
-        if (!deliver(tableTarget.value_or(OutputTarget::standardOutput()), table))
+    if (outputs.table || !settings.summary) {
+        if (!deliver(outputs.table.value_or(OutputTarget::standardOutput()), table))
             return Failed;
+    }
+    if (outputs.codebook) {
+        bool codebookLossy = false;
+        const QByteArray codebook =
+            writer.write(Codebook::header(), Codebook::rows(columns), &codebookLossy);
+        if (!deliver(*outputs.codebook, codebook))
+            return Failed;
+        lossy = lossy || codebookLossy;
     }
     if (lossy)
         say(err, QStringLiteral("знаки, которых нет в Windows-1251, записаны как «?»\n"));
@@ -242,7 +274,7 @@ int run(const QStringList& arguments, QIODevice& out, QIODevice& err)
         !deliver(OutputTarget::standardOutput(),
                  summaryText(summary, settings.table.decimalSeparator).toUtf8()))
         return Failed;
-    if (chartTarget && !deliver(*chartTarget, profileChartSvg(collection.reports, summary)))
+    if (outputs.chart && !deliver(*outputs.chart, profileChartSvg(collection.reports, summary)))
         return Failed;
 
     say(err, QStringLiteral("Отчётов в таблице: %1, отклонено файлов: %2, отчётов с пометками: %3, "

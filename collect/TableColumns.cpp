@@ -116,16 +116,16 @@ std::vector<Column> tableColumns(const ColumnOptions& options)
     const bool read = options.datesRead;
     const QString asPrinted = QStringLiteral(", как напечатано в отчёте");
     add("source_file", ColumnType::Text,
-        QStringLiteral("файл отчёта: путь, как он найден в указанной папке"),
+        QStringLiteral("Файл отчёта: путь, как он найден в указанной папке"),
         [](const CollectedReport& r) { return Cell::of(r.sourceFile); });
     add("date", read ? ColumnType::Date : ColumnType::Text,
-        QStringLiteral("дата теста") + (read ? QString() : asPrinted),
+        QStringLiteral("Дата теста") + (read ? QString() : asPrinted),
         [](const CollectedReport& r) {
             return r.run.date.isValid() ? Cell::of(r.run.date) : Cell::textOrMissing(r.dateText);
         });
-    add("code", ColumnType::Text, QStringLiteral("код респондента (он же имя файла отчёта)"),
+    add("code", ColumnType::Text, QStringLiteral("Код респондента (он же имя файла отчёта)"),
         [](const CollectedReport& r) { return Cell::of(r.run.code); });
-    add("name", ColumnType::Text, QStringLiteral("фамилия и инициалы респондента, как набраны"),
+    add("name", ColumnType::Text, QStringLiteral("Фамилия и инициалы респондента, как набраны"),
         [](const CollectedReport& r) { return Cell::of(r.run.name); });
     add("start_time", read ? ColumnType::Time : ColumnType::Text,
         captionOf(Field::StartTime) + (read ? QString() : asPrinted), [](const CollectedReport& r) {
@@ -188,7 +188,7 @@ std::vector<Column> tableColumns(const ColumnOptions& options)
         const auto slot = static_cast<std::size_t>(k);
         Column& score =
             add(ScaleColumns[slot], ColumnType::Number,
-                QStringLiteral("балл шкалы %1 «%2» (от 1 до %3), как напечатан в отчёте")
+                QStringLiteral("Балл шкалы %1 «%2» (от 1 до %3), как напечатан в отчёте")
                     .arg(k + 1)
                     .arg(Scales::name(k))
                     .arg(Scales::maximum(k)),
@@ -202,7 +202,7 @@ std::vector<Column> tableColumns(const ColumnOptions& options)
         const auto slot = static_cast<std::size_t>(step);
         const int partNumber = static_cast<int>(&part - Resource::Parts.data()) + 1;
         QString meaning =
-            QStringLiteral("ответ, часть %1, балл от 1 до %2").arg(partNumber).arg(part.points);
+            QStringLiteral("Ответ, часть %1, балл от 1 до %2").arg(partNumber).arg(part.points);
         meaning +=
             scale >= 0
                 ? QStringLiteral("; входит в шкалу %1 «%2»").arg(scale + 1).arg(Scales::name(scale))
@@ -218,7 +218,7 @@ std::vector<Column> tableColumns(const ColumnOptions& options)
     }
 
     add("flags", ColumnType::Text,
-        QStringLiteral("пометки об отчёте через «; »: баллы, которых не дают ответы, или код, "
+        QStringLiteral("Пометки об отчёте через «; »: баллы, которых не дают ответы, или код, "
                        "который есть и в других отчётах; пусто, если пометок нет"),
         [](const CollectedReport& r) {
             QStringList flags;

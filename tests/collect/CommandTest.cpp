@@ -279,9 +279,10 @@ private slots:
 
         const QString table = dir.filePath("out/table.csv");
         const QString chart = dir.filePath("out/profiles.svg");
+        const QString codebook = dir.filePath("out/codebook.csv");
         QDir().mkpath(dir.filePath("out"));
-        const Outcome o =
-            collect({"-o", table, "--chart", chart, "--summary", "--excel-ru", results});
+        const Outcome o = collect({"-o", table, "--chart", chart, "--codebook", codebook,
+                                   "--summary", "--excel-ru", results});
         QCOMPARE(o.status, int(CollectCommand::SomeRefused));
         QCOMPARE(snapshot(results), before);
 
@@ -291,6 +292,10 @@ private slots:
         QCOMPARE(lines.size(), 1 + 4);
         QVERIFY(lines[0].startsWith(QStringLiteral("source_file;date;code;")));
         QVERIFY(QFileInfo(chart).size() > 0);
+        // The codebook is written as the table is.
+        QFile book(codebook);
+        QVERIFY(book.open(QIODevice::ReadOnly));
+        QVERIFY(rows(book.readAll())[0].startsWith(QStringLiteral("column;type;meaning;")));
         // The summary goes to the standard output, the table to its file.
         const QString summary = QString::fromUtf8(o.out);
         QVERIFY2(summary.startsWith(QStringLiteral("Шкала")), qPrintable(summary));

@@ -144,6 +144,8 @@ private slots:
             << QStringList{"-o", "@out.csv", "--chart", "@out.csv"} << "в один файл";
         QTest::newRow("chart through a link to the table")
             << QStringList{"-o", "@out.csv", "--chart", "@to-out.svg"} << "в один файл";
+        QTest::newRow("codebook over the chart")
+            << QStringList{"--chart", "@out.svg", "--codebook", "@out.svg"} << "в один файл";
         QTest::newRow("table into a folder") << QStringList{"-o", "@Results"} << "папка";
     }
 
