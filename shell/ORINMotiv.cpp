@@ -5,6 +5,7 @@
 #include "DisplayProbe.h"
 #include "FontSetup.h"
 #include "HeapHousekeeping.h"
+#include "HiddenPanels.h"
 #include "QuitOnSignals.h"
 #include "StationApplication.h"
 #include "StationCommandLine.h"
@@ -31,6 +32,9 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    // The station's own guardian of the taskbar, started by the station and nothing else.
+    if (arguments.value(1) == QLatin1String(HiddenPanels::GuardianOption))
+        return TaskbarGuardian::run(arguments.mid(1));
     switch (StationCommandLine::request(arguments)) {
     case StationCommandLine::Request::Help:
         return print(stdout, StationCommandLine::helpText(), 0);

@@ -27,7 +27,8 @@ StationApplication::StationApplication(const Paths& paths)
     : m_settings(paths.settings), m_credentials(m_settings.credentials()),
       m_results(resultsFolder(paths, m_settings)),
       m_store(m_results.folder, paths.fallback, systemFileSystem()),
-      m_maximised(new MaximisedWindow(&m_form)), m_platform(PlatformServices::create(&m_form)),
+      m_maximised(new MaximisedWindow(&m_form)),
+      m_platform(PlatformServices::create(&m_form, TaskbarKeeping::forStation())),
       m_errors(&m_form), m_report(m_clock, RegionalFormats::fromSystem(), m_store, m_errors),
       m_core(StationPorts{m_report, m_clock, m_platform->platform(), m_credentials, m_errors}),
       m_events(m_form, m_core), m_about(new TAboutBox(m_settings.aboutTexts(), &m_form))

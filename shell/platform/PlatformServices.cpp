@@ -1,10 +1,13 @@
 #include "PlatformServices.h"
 
+#include "HiddenPanels.h"
 #include "NoOpPlatform.h"
 #include "PopupWindowMenu.h"
 #include "QtSoundPlayer.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QStandardPaths>
 
 #if defined(ORIN_WITH_X11)
 #include "X11Connection.h"
@@ -17,7 +20,39 @@
 #include "Win32SystemMenu.h"
 #endif
 
-std::unique_ptr<PlatformServices> PlatformServices::create(QWidget* mainWindow)
+namespace {
+
+#if defined(ORIN_WITH_X11)
+// A name for the record that no display name can make a path of.
+QString fileNamePart(const QString& text)
+{
+    QString part;
+    for (const QChar c : text)
+        part += c.isLetterOrNumber() && c.unicode() < 0x80 ? c : QLatin1Char('_');
+    return part;
+}
+#endif
+
+// The record's path in the keeping's folder, else in the standard one; empty (no record) when
+// there is no such folder.
+QString recordPath(const TaskbarKeeping& keeping, QStandardPaths::StandardLocation standard,
+                   const QString& fileName)
+{
+    const QString folder = keeping.recordFolder.isEmpty()
+                               ? QStandardPaths::writableLocation(standard)
+                               : keeping.recordFolder;
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + fileName;
+}
+
+} // namespace
+
+TaskbarKeeping TaskbarKeeping::forStation()
+{
+    return TaskbarKeeping{QString(), QCoreApplication::applicationFilePath()};
+}
+
+std::unique_ptr<PlatformServices> PlatformServices::create(QWidget* mainWindow,
+                                                           const TaskbarKeeping& keeping)
 {
     std::unique_ptr<PlatformServices> services(new PlatformServices);
     const QString kind = QGuiApplication::platformName();
@@ -33,7 +68,14 @@ std::unique_ptr<PlatformServices> PlatformServices::create(QWidget* mainWindow)
             Display* display = connection->display();
             services->m_connection = connection;
             services->m_layouts = std::make_unique<X11KeyboardLayouts>(display);
-            services->m_taskbar = std::make_unique<X11Taskbar>(display);
+            // X windows live as long as their server: the record lives in the runtime folder,
+            // which goes with the session, and names the display.
+            services->m_hiddenPanels = std::make_unique<HiddenPanels>(
+                HiddenPanels::Keeping{recordPath(keeping, QStandardPaths::RuntimeLocation,
+                                                 QStringLiteral("orin-zk-taskbar-%1.record")
+                                                     .arg(fileNamePart(connection->name()))),
+                                      keeping.guardianProgram});
+            services->m_taskbar = std::make_unique<X11Taskbar>(display, *services->m_hiddenPanels);
             services->m_pointer = std::make_unique<X11Pointer>(display);
         }
     }
@@ -41,7 +83,12 @@ std::unique_ptr<PlatformServices> PlatformServices::create(QWidget* mainWindow)
 #if defined(ORIN_WITH_WIN32)
     if (kind == QLatin1String("windows")) {
         services->m_layouts = std::make_unique<Win32KeyboardLayouts>();
-        services->m_taskbar = std::make_unique<Win32Taskbar>();
+        // This machine's taskbar: the local, not the roaming, data folder.
+        services->m_hiddenPanels = std::make_unique<HiddenPanels>(
+            HiddenPanels::Keeping{recordPath(keeping, QStandardPaths::AppLocalDataLocation,
+                                             QStringLiteral("taskbar.record")),
+                                  keeping.guardianProgram});
+        services->m_taskbar = std::make_unique<Win32Taskbar>(*services->m_hiddenPanels);
         services->m_pointer = std::make_unique<Win32Pointer>();
         services->m_windowMenu = std::make_unique<Win32SystemMenu>(mainWindow);
     }
@@ -59,6 +106,11 @@ std::unique_ptr<PlatformServices> PlatformServices::create(QWidget* mainWindow)
 }
 
 PlatformServices::~PlatformServices() = default;
+
+QString PlatformServices::taskbarRecordPath() const
+{
+    return m_hiddenPanels ? m_hiddenPanels->recordPath() : QString();
+}
 
 Platform PlatformServices::platform()
 {

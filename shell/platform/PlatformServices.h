@@ -3,9 +3,23 @@
 #include "Platform.h"
 #include "WindowMenuSignals.h"
 
+#include <QString>
 #include <memory>
 
+class HiddenPanels;
 class QWidget;
+
+// Where the taskbar's hiding is kept (HiddenPanels): the folder of its record, and the program
+// run as its guardian. Empty: the user's runtime folder (Linux) or local data folder (Windows);
+// no guardian.
+struct TaskbarKeeping
+{
+    QString recordFolder;
+    QString guardianProgram;
+
+    // The station's own: the default folder, and this executable as the guardian.
+    static TaskbarKeeping forStation();
+};
 
 // Owns the platform layer of the running desktop and hands it out as a Platform bundle.
 // The kind is chosen by Qt's platform plugin: "xcb" gets X11, "windows" gets Win32, anything
@@ -16,7 +30,8 @@ class PlatformServices final
 {
 public:
     // Needs the application object; mainWindow carries the window menu.
-    static std::unique_ptr<PlatformServices> create(QWidget* mainWindow);
+    static std::unique_ptr<PlatformServices> create(QWidget* mainWindow,
+                                                    const TaskbarKeeping& keeping);
     ~PlatformServices();
 
     PlatformServices(const PlatformServices&) = delete;
@@ -28,11 +43,15 @@ public:
     // the user chose, for the main window's system-command handling.
     WindowMenuSignals* windowMenuSignals() { return m_windowMenu.get(); }
 
+    // The file where the taskbar's hiding is kept; empty where there is no taskbar to hide.
+    QString taskbarRecordPath() const;
+
 private:
     PlatformServices() = default;
 
     // Whatever the implementations below share (the X connection); it outlives them.
     std::shared_ptr<void> m_connection;
+    std::unique_ptr<HiddenPanels> m_hiddenPanels;
     std::unique_ptr<SoundPlayer> m_sound;
     std::unique_ptr<KeyboardLayouts> m_layouts;
     std::unique_ptr<Taskbar> m_taskbar;

@@ -112,4 +112,29 @@ void stopWatchingSystemCommands(HWND window, SystemCommandHandler handler)
         RemoveWindowSubclass(window, systemCommandProc, reinterpret_cast<UINT_PTR>(handler));
 }
 
+std::uintptr_t inheritableHandleOfThisProcess()
+{
+    HANDLE handle = nullptr;
+    if (!DuplicateHandle(GetCurrentProcess(), GetCurrentProcess(), GetCurrentProcess(), &handle,
+                         SYNCHRONIZE, TRUE, 0))
+        return 0;
+    return reinterpret_cast<std::uintptr_t>(handle);
+}
+
+void waitForProcessEnd(std::uintptr_t handle)
+{
+    if (handle != 0)
+        WaitForSingleObject(reinterpret_cast<HANDLE>(handle), INFINITE);
+}
+
+std::size_t readStandardInput(char* buffer, std::size_t size)
+{
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    DWORD read = 0;
+    if (input == INVALID_HANDLE_VALUE || !input ||
+        !ReadFile(input, buffer, static_cast<DWORD>(size), &read, nullptr))
+        return 0;
+    return read;
+}
+
 } // namespace Win32

@@ -5,6 +5,7 @@
 
 #include "Win32Api.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,5 +45,14 @@ using SystemCommandHandler = void (*)(void* context, UINT command);
 // replaces its context. Every message, these too, goes on to the procedure as before.
 bool watchSystemCommands(HWND window, SystemCommandHandler handler, void* context);
 void stopWatchingSystemCommands(HWND window, SystemCommandHandler handler);
+
+// The taskbar guardian's calls. A handle of the calling process that a child process started
+// from now on inherits, to wait on; 0 when there is none.
+std::uintptr_t inheritableHandleOfThisProcess();
+// Blocks until the process of such a handle has ended.
+void waitForProcessEnd(std::uintptr_t handle);
+// Reads what comes on the standard input into `buffer`; 0 once it has ended (its writer closed
+// it, or is gone).
+std::size_t readStandardInput(char* buffer, std::size_t size);
 
 } // namespace Win32

@@ -1,5 +1,6 @@
 #include "Win32Desktop.h"
 
+#include "HiddenPanels.h"
 #include "Win32Calls.h"
 
 void Win32KeyboardLayouts::activate(const QString& layoutId)
@@ -9,7 +10,13 @@ void Win32KeyboardLayouts::activate(const QString& layoutId)
 
 void Win32Taskbar::hide()
 {
-    if (Win32::setWindowShown(Win32::findTaskbar(), false))
+    // Hidden whether or not an earlier station left it so: it comes back at this one's end.
+    // Kept before it goes, so that whatever happens next it comes back.
+    const HWND taskbar = Win32::findTaskbar();
+    if (!taskbar)
+        return;
+    m_kept.note({static_cast<unsigned long>(reinterpret_cast<quintptr>(taskbar))});
+    if (Win32::setWindowShown(taskbar, false))
         m_hidden = true;
 }
 
@@ -20,6 +27,7 @@ void Win32Taskbar::show()
         return;
     m_hidden = false;
     Win32::setWindowShown(Win32::findTaskbar(), true);
+    m_kept.note({});
 }
 
 void Win32Pointer::MoveMouseTo(std::uint16_t x, std::uint16_t y)

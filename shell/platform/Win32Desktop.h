@@ -10,14 +10,21 @@ public:
     void activate(const QString& layoutId) override;
 };
 
+class HiddenPanels;
+
 // The taskbar is the top-level window of class "Shell_TrayWnd"; without one, nothing happens.
+// What is hidden is kept in `kept` as well, which gives it back if the station ends without
+// show().
 class Win32Taskbar final : public Taskbar
 {
 public:
+    explicit Win32Taskbar(HiddenPanels& kept) : m_kept(kept) {}
+
     void hide() override;
     void show() override;
 
 private:
+    HiddenPanels& m_kept;
     bool m_hidden = false;
 };
 

@@ -11,6 +11,11 @@ std::unique_ptr<X11Connection> X11Connection::open(const QString& displayName)
     return std::unique_ptr<X11Connection>(new X11Connection(display));
 }
 
+QString X11Connection::name() const
+{
+    return QString::fromLocal8Bit(DisplayString(m_display));
+}
+
 X11Connection::~X11Connection()
 {
     XCloseDisplay(m_display);

@@ -18,6 +18,8 @@ public:
     X11Connection& operator=(const X11Connection&) = delete;
 
     Display* display() const { return m_display; }
+    // The display's name as Xlib has it, ":0" say.
+    QString name() const;
 
 private:
     explicit X11Connection(Display* display) : m_display(display) {}

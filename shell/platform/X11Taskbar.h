@@ -5,19 +5,27 @@
 
 #include <vector>
 
+class HiddenPanels;
+
 // The taskbar of an X desktop: every dock window (panel) that is mapped. hide() unmaps them
-// and remembers which; show() maps those again, and no others.
+// and remembers which, together with those an earlier station left unmapped; show() maps those
+// again, and no others. What is hidden is kept in `kept` as well, which gives it back if the
+// station ends without show().
 class X11Taskbar final : public Taskbar
 {
 public:
-    explicit X11Taskbar(Display* display) : m_display(display) {}
+    X11Taskbar(Display* display, HiddenPanels& kept) : m_display(display), m_kept(kept) {}
 
     void hide() override;
     void show() override;
+
+    // Maps those of the windows that are still docks (an id may have gone, or been reused).
+    static void mapDocks(Display* display, const std::vector<unsigned long>& windows);
 
 private:
     std::vector<unsigned long> mappedDocks() const;
 
     Display* m_display;
+    HiddenPanels& m_kept;
     std::vector<unsigned long> m_hidden;
 };

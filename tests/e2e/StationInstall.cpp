@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <csignal>
 
 StationInstall::StationInstall()
 {
@@ -62,6 +63,11 @@ bool StationInstall::start(const QByteArray& displayName)
     for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
         environment.insert(QString::fromLatin1(variable),
                            m_folder.filePath(QStringLiteral("home")));
+    // The user's runtime folder, private as a session's is: the taskbar's record goes there.
+    const QString runtime = m_folder.filePath(QStringLiteral("runtime"));
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     m_station.setProcessEnvironment(environment);
     m_station.setProcessChannelMode(QProcess::MergedChannels);
     m_station.setWorkingDirectory(m_folder.path());
@@ -76,6 +82,31 @@ bool StationInstall::start(const QByteArray& displayName)
 bool StationInstall::isRunning() const
 {
     return m_station.state() != QProcess::NotRunning;
+}
+
+void StationInstall::sendSignal(int signal)
+{
+    if (isRunning())
+        ::kill(static_cast<pid_t>(m_station.processId()), signal);
+}
+
+QList<qint64> StationInstall::children() const
+{
+    QList<qint64> found;
+    const QString pid = QString::number(m_station.processId());
+    QFile list(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    if (!isRunning() || !list.open(QIODevice::ReadOnly))
+        return found;
+    for (const QByteArray& child : list.readAll().split(' ')) {
+        if (!child.trimmed().isEmpty())
+            found << child.trimmed().toLongLong();
+    }
+    return found;
+}
+
+bool StationInstall::waitForEnd(int timeoutMs)
+{
+    return !isRunning() || m_station.waitForFinished(timeoutMs);
 }
 
 bool StationInstall::waitForNormalExit(int timeoutMs)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,12 @@ public:
 
     bool start(const QByteArray& displayName);
     bool isRunning() const;
+    // Sends the running station a signal (SIGKILL, SIGSEGV...), as something outside it would.
+    void sendSignal(int signal);
+    // The processes the station started and that still run (its guardian).
+    QList<qint64> children() const;
+    // Waits for the station to end, however; false if it is still running.
+    bool waitForEnd(int timeoutMs);
     // Waits for the station to end by itself; true if it ended normally with exit code 0.
     bool waitForNormalExit(int timeoutMs);
 

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTime>
+#include <csignal>
 #include <memory>
 
 // The station as its users meet it: the real executable on a private X server, driven only by
@@ -632,6 +633,52 @@ private slots:
         QVERIFY2(m_station->waitForNormalExit(WaitMs), why(QStringLiteral("it did not close")));
         windowManager.terminate();
         windowManager.waitForFinished(5000);
+    }
+
+    void panelComesBack_data()
+    {
+        QTest::addColumn<int>("signal"); // 0: closed by the window manager's close button
+        QTest::newRow("closed") << 0;
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("crash (SIGSEGV)") << int(SIGSEGV);
+        QTest::newRow("abort (SIGABRT)") << int(SIGABRT);
+        QTest::newRow("kill -9") << int(SIGKILL);
+    }
+
+    // However the station's process ends, the panel it hid is mapped again within a second.
+    void panelComesBack()
+    {
+        QFETCH(int, signal);
+        STEP(startStation());
+        STEP(waitForStation());
+        if (signal == 0)
+            m_desktop->requestClose(m_window);
+        else
+            m_station->sendSignal(signal);
+        QVERIFY2(m_station->waitForEnd(WaitMs), "the station did not end");
+        QElapsedTimer sinceEnd;
+        sinceEnd.start();
+        QVERIFY2(waitUntil([&] { return m_desktop->isMapped(m_dock); }, 1000),
+                 why(QStringLiteral("the panel stayed hidden")));
+        QVERIFY(sinceEnd.elapsed() < 1000);
+    }
+
+    // When the guardian went down with the station (a power cut, say), the next start takes over
+    // what the record names: once it closes, the panel is back.
+    void nextStartGivesBackWhatWasLeftHidden()
+    {
+        STEP(startStation());
+        STEP(waitForStation());
+        const QList<qint64> guardians = m_station->children();
+        QCOMPARE(guardians.size(), 1);
+        ::kill(static_cast<pid_t>(guardians.first()), SIGKILL);
+        m_station->sendSignal(SIGKILL);
+        QVERIFY(m_station->waitForEnd(WaitMs));
+        QTest::qWait(500);
+        QVERIFY2(!m_desktop->isMapped(m_dock), "the panel came back with no one to bring it");
+
+        STEP(startStation());
+        STEP(closeStation());
     }
 
     void refusedCode_data()

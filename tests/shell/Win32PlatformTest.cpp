@@ -4,7 +4,9 @@
 #include "Win32Desktop.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <cstdlib>
@@ -80,6 +82,8 @@ class Win32PlatformTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<QWidget> m_window;
+    // The taskbar's record goes here, and no guardian is started.
+    QTemporaryDir m_records;
     std::unique_ptr<PlatformServices> m_services;
 
     HWND windowHandle() const { return reinterpret_cast<HWND>(m_window->winId()); }
@@ -90,7 +94,8 @@ private slots:
         m_window = std::make_unique<QWidget>();
         m_window->setWindowTitle(QStringLiteral("Окно станции"));
         m_window->resize(400, 300);
-        m_services = PlatformServices::create(m_window.get());
+        m_services =
+            PlatformServices::create(m_window.get(), TaskbarKeeping{m_records.path(), QString()});
         m_services->platform().windowMenu.appendItem(QStringLiteral("О программе"), AboutCommand);
         m_window->show();
         m_window->activateWindow();
@@ -116,10 +121,13 @@ private slots:
         QVERIFY(!tray.visible());
         ShowWindow(tray.handle(), SW_SHOW);
 
+        // Hidden, it is kept in the record until it is shown again.
         taskbar.hide();
         QVERIFY(!tray.visible());
+        QVERIFY(QFile::exists(m_services->taskbarRecordPath()));
         taskbar.show();
         QVERIFY(tray.visible());
+        QVERIFY(!QFile::exists(m_services->taskbarRecordPath()));
     }
 
     void pointerMovesToThePixel_data()

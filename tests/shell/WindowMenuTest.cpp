@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The station's own window menu, where the window manager owns the real one (here offscreen).
@@ -14,6 +15,8 @@ class WindowMenuTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<QWidget> m_window;
+    // The taskbar's record goes here, and no guardian is started.
+    QTemporaryDir m_records;
     std::unique_ptr<PlatformServices> m_services;
 
     QMenu* menu() const { return m_window->findChild<QMenu*>(QStringLiteral("windowMenu")); }
@@ -43,7 +46,8 @@ private slots:
     void init()
     {
         makeWindow();
-        m_services = PlatformServices::create(m_window.get());
+        m_services =
+            PlatformServices::create(m_window.get(), TaskbarKeeping{m_records.path(), QString()});
         m_services->platform().windowMenu.appendItem(QStringLiteral("О программе"), AboutCommand);
         m_window->show();
         m_window->activateWindow();

@@ -2,8 +2,10 @@
 #include "XvfbTestMain.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <X11/XKBlib.h>
@@ -30,6 +32,8 @@ class X11PlatformTest : public QObject
 
     Display* m_x = nullptr; // the test's own connection, for making windows and reading back
     std::unique_ptr<QWidget> m_window;
+    // The taskbar's record goes here, and no guardian is started.
+    QTemporaryDir m_records;
     std::unique_ptr<PlatformServices> m_services;
     std::vector<Window> m_windows;
 
@@ -100,7 +104,11 @@ private slots:
             XCloseDisplay(m_x);
     }
 
-    void init() { m_services = PlatformServices::create(m_window.get()); }
+    void init()
+    {
+        m_services =
+            PlatformServices::create(m_window.get(), TaskbarKeeping{m_records.path(), QString()});
+    }
 
     void cleanup()
     {
@@ -172,6 +180,49 @@ private slots:
         for (const Window window : followed)
             actual << stateOf(window);
         QCOMPARE(actual, states);
+    }
+
+    void earlierStationsRecord_data()
+    {
+        QTest::addColumn<QString>("named"); // what the record of an earlier station names
+        QTest::addColumn<QString>("state");
+        QTest::newRow("a dock it left hidden") << "unmapped-dock"
+                                               << "mapped";
+        QTest::newRow("a window that is no dock now") << "unmapped-normal"
+                                                      << "unmapped";
+        QTest::newRow("a window that is gone") << "gone"
+                                               << "gone";
+    }
+
+    // What an earlier station left hidden (it ended with its guardian) is taken over by hide()
+    // and shown again by show(), where the id still names a dock.
+    void earlierStationsRecord()
+    {
+        QFETCH(QString, named);
+        QFETCH(QString, state);
+        const Window root = DefaultRootWindow(m_x);
+        const Window window = named == QLatin1String("unmapped-dock")
+                                  ? makeWindow(root, "_NET_WM_WINDOW_TYPE_DOCK", false)
+                                  : makeWindow(root, "_NET_WM_WINDOW_TYPE_NORMAL", false);
+        const Window dock = makeWindow(root, "_NET_WM_WINDOW_TYPE_DOCK", true);
+        if (named == QLatin1String("gone")) {
+            XDestroyWindow(m_x, window);
+            m_windows.erase(m_windows.begin());
+        }
+        XSync(m_x, False);
+        QFile record(m_services->taskbarRecordPath());
+        QVERIFY(record.open(QIODevice::WriteOnly));
+        record.write("hidden " + QByteArray::number(qulonglong(window), 16) + '\n');
+        record.close();
+
+        platform().taskbar.hide();
+        XSync(m_x, False);
+        QCOMPARE(stateOf(dock), QStringLiteral("unmapped"));
+        platform().taskbar.show();
+        XSync(m_x, False);
+        QCOMPARE(stateOf(window), state);
+        QCOMPARE(stateOf(dock), QStringLiteral("mapped"));
+        QVERIFY(!record.exists());
     }
 
     void layouts_data()

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QProcess;
+
+// What the station has hidden of the desktop's panels (X docks, the Windows taskbar), kept where
+// it outlives the station: in a record file of the user's runtime folder, which the next start
+// reads, and with a guardian process (the station's own executable, run with
+// --taskbar-guardian) that gives the panels back as soon as the station's process ends, however
+// it ends. Windows are named by their system ids; each platform checks an id still names a panel
+// before it shows it.
+class HiddenPanels final
+{
+public:
+    // Where the record and the guardian come from; an empty one is left out (tests).
+    struct Keeping
+    {
+        QString recordPath;
+        QString guardianProgram;
+    };
+
+    explicit HiddenPanels(Keeping keeping);
+    ~HiddenPanels();
+
+    HiddenPanels(const HiddenPanels&) = delete;
+    HiddenPanels& operator=(const HiddenPanels&) = delete;
+
+    const QString& recordPath() const { return m_keeping.recordPath; }
+
+    // What an earlier station left hidden when it ended without giving it back.
+    std::vector<unsigned long> leftHidden() const;
+    // What is hidden now; empty once everything is shown again.
+    void note(const std::vector<unsigned long>& hidden);
+
+    // The record's one line, which the guardian is told too: "hidden" and the ids in hex.
+    static QByteArray line(const std::vector<unsigned long>& hidden);
+    static std::optional<std::vector<unsigned long>> parse(QByteArrayView line);
+    // The guardian's last act: the record goes, unless a new station has written its own since
+    // (it then holds another line than `told`).
+    static void dropRecord(const QString& path, const QByteArray& told);
+
+    static constexpr const char* GuardianOption = "--taskbar-guardian";
+
+    // The guardian's side of the channel: what the station sent, in pieces as they come; the
+    // last whole line of the station's counts.
+    class Told final
+    {
+    public:
+        void add(const char* data, qsizetype size);
+        const QByteArray& line() const { return m_line; }
+        std::vector<unsigned long> hidden() const;
+
+    private:
+        QByteArray m_pending;
+        QByteArray m_line;
+    };
+
+private:
+    void startGuardian();
+
+    Keeping m_keeping;
+    std::unique_ptr<QProcess> m_guardian;
+    QByteArray m_told;
+};
+
+// The per-platform halves of the guardian (X11TaskbarGuardian.cpp, Win32TaskbarGuardian.cpp).
+namespace TaskbarGuardian {
+
+// The guardian's arguments after GuardianOption, and what its process needs to outlive the
+// station (its own session; the station's process handle).
+QStringList prepare(QProcess& process, const QString& recordPath);
+
+// The guardian's whole run, from GuardianOption on: it reads the lines the station sends until
+// the station is gone, then shows what the last one names and drops the record. Returns the
+// exit status.
+int run(const QStringList& arguments);
+
+} // namespace TaskbarGuardian

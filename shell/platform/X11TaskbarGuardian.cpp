@@ -1,0 +1,51 @@
+// The taskbar guardian on an X desktop (Linux and other POSIX systems): told through a pipe on
+// its standard input, which reaches its end the moment the station's process is gone, whatever
+// ended it (the kernel closes the station's end, even after kill -9).
+
+#include "HiddenPanels.h"
+#include "X11Connection.h"
+#include "X11Taskbar.h"
+
+#include <QProcess>
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
+
+namespace TaskbarGuardian {
+
+QStringList prepare(QProcess& process, const QString& recordPath)
+{
+    // A session of its own: Ctrl+C in the terminal of `make run`, or a hang-up of that terminal,
+    // reaches the station's process group, not the guardian.
+    process.setChildProcessModifier([] { ::setsid(); });
+    return {recordPath};
+}
+
+int run(const QStringList& arguments)
+{
+    const QString recordPath = arguments.value(1);
+    // Stray signals of the station's terminal are not the station's end.
+    std::signal(SIGINT, SIG_IGN);
+    std::signal(SIGHUP, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    HiddenPanels::Told told;
+    char buffer[512];
+    for (;;) {
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break; // the station is gone, or closed its end on the way out
+        told.add(buffer, n);
+    }
+    const std::vector<unsigned long> hidden = told.hidden();
+    if (hidden.empty())
+        return 0;
+    if (const auto connection = X11Connection::open())
+        X11Taskbar::mapDocks(connection->display(), hidden);
+    HiddenPanels::dropRecord(recordPath, told.line());
+    return 0;
+}
+
+} // namespace TaskbarGuardian

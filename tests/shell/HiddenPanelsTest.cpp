@@ -1,0 +1,89 @@
+// What the station hid of the desktop's panels, as its record file and its guardian are told.
+
+#include "HiddenPanels.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Ids = std::vector<unsigned long>;
+Q_DECLARE_METATYPE(Ids)
+
+class HiddenPanelsTest : public QObject
+{
+    Q_OBJECT
+
+    static void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+private slots:
+    void parse_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<Ids>("ids");
+
+        QTest::newRow("two windows")
+            << QByteArray("hidden 1a00007 2c\n") << true << Ids{0x1a00007, 0x2c};
+        QTest::newRow("nothing hidden") << QByteArray("hidden\n") << true << Ids{};
+        QTest::newRow("not hex") << QByteArray("hidden 1a zz\n") << false << Ids{};
+        QTest::newRow("no window 0") << QByteArray("hidden 0\n") << false << Ids{};
+        QTest::newRow("another word") << QByteArray("shown 1a\n") << false << Ids{};
+        QTest::newRow("empty") << QByteArray() << false << Ids{};
+        QByteArray many("hidden");
+        for (int i = 1; i <= 65; ++i)
+            many += ' ' + QByteArray::number(i, 16);
+        QTest::newRow("more than any station hides") << many << false << Ids{};
+    }
+
+    void parse()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, valid);
+        QFETCH(Ids, ids);
+        const auto parsed = HiddenPanels::parse(line);
+        QCOMPARE(parsed.has_value(), valid);
+        if (valid) {
+            QCOMPARE(*parsed, ids);
+            QCOMPARE(HiddenPanels::line(ids), line);
+        }
+    }
+
+    // The next start reads what a station left hidden; once shown again, the record is gone.
+    void recordOutlivesTheStation()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("run/taskbar.record"));
+        {
+            HiddenPanels ended({path, QString()});
+            ended.note({0x1a00007, 0x2c});
+        }
+        HiddenPanels next({path, QString()});
+        QCOMPARE(next.leftHidden(), (Ids{0x1a00007, 0x2c}));
+        next.note({});
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(next.leftHidden(), Ids{});
+
+        writeFile(path, "hidden 1a nonsense\n");
+        QCOMPARE(next.leftHidden(), Ids{});
+    }
+
+    // The guardian drops the record it was told about, not one a new station wrote since.
+    void guardianDropsOnlyItsRecord()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("taskbar.record"));
+        writeFile(path, "hidden 2c\n");
+        HiddenPanels::dropRecord(path, "hidden 1a\n");
+        QVERIFY(QFile::exists(path));
+        HiddenPanels::dropRecord(path, "hidden 2c\n");
+        QVERIFY(!QFile::exists(path));
+    }
+};
+
+QTEST_GUILESS_MAIN(HiddenPanelsTest)
+#include "HiddenPanelsTest.moc"
