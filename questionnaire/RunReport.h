@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 struct RunRecord;
 
 // The report of a run as the step machine drives it: the header at Start, then at the finish
@@ -15,5 +17,6 @@ public:
     virtual void ComputeScaleScores(RunRecord& run) = 0;
     virtual void AppendReportTimes(const RunRecord& run) = 0;
     virtual void AppendReportBody(const RunRecord& run) = 0;
-    virtual void WriteReport(const RunRecord& run) = 0;
+    // Returns the file the report went to, empty when it could not be saved anywhere.
+    virtual QString WriteReport(const RunRecord& run) = 0;
 };

@@ -219,21 +219,14 @@ void Station::setEditPassword(const QString& text)
 
 void Station::setPersonalChoice(int choice, int item)
 {
-    if (choice < 0 || choice >= static_cast<int>(PersonalChoices.size()))
-        return;
-    const PersonalChoice& c = PersonalChoices[static_cast<std::size_t>(choice)];
-    if (item < -1 || item >= static_cast<int>(c.items.size()))
-        return;
-    m_screen.survey.personal.*c.value = item;
-    clearNotice();
+    if (m_steps.setPersonalChoice(choice, item))
+        clearNotice();
 }
 
 void Station::setPersonalText(int field, const QString& text)
 {
-    if (field < 0 || field >= static_cast<int>(PersonalTexts.size()) || !FieldText::accepts(text))
-        return;
-    m_screen.survey.personal.*PersonalTexts[static_cast<std::size_t>(field)] = text;
-    clearNotice();
+    if (FieldText::accepts(text) && m_steps.setPersonalText(field, text))
+        clearNotice();
 }
 
 void Station::fieldTextRefused()

@@ -9,10 +9,12 @@
 class Clock;
 class ErrorBox;
 class OperatorCredentials;
+class RunObserver;
 class RunReport;
 
 // What the core is given from outside: the report, the clock, the platform layer, the
-// operator's sign-in and the error box.
+// operator's sign-in, the error box and, where the run is followed (its journal), the observer
+// of its events.
 struct StationPorts
 {
     RunReport& report;
@@ -20,6 +22,7 @@ struct StationPorts
     Platform platform;
     const OperatorCredentials& credentials;
     ErrorBox& errors;
+    RunObserver* observer = nullptr;
 };
 
 // The station's core, built and wired in one place for the program, the tests and the

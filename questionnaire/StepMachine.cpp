@@ -15,10 +15,17 @@ const char* const StepMachine::StatusFinish = "Для завершения от�
                                               "кнопку [Enter-Продолжение] или клавишу [Enter]";
 
 StepMachine::StepMachine(SurveyState& state, ScreenModel& screen, RunReport& report,
-                         const Clock& clock, SoundPlayer& sound, Pointer& pointer)
+                         const Clock& clock, SoundPlayer& sound, Pointer& pointer,
+                         RunObserver& observer)
     : m_state(state), m_screen(screen), m_report(report), m_clock(clock), m_sound(sound),
-      m_pointer(pointer)
+      m_pointer(pointer), m_observer(observer)
 {
+}
+
+void StepMachine::observe(RunEvent event)
+{
+    event.ms = m_clock.monotonicMs() - m_state.run.startTicksMs;
+    m_observer.observe(event, m_state.run);
 }
 
 void StepMachine::Start(const QString& code, const QString& name)
@@ -35,6 +42,7 @@ void StepMachine::Start(const QString& code, const QString& name)
     run.name = name;
     takeStartReadings(run, m_clock);
     m_report.AppendReportHeader(run);
+    observe({.kind = RunEvent::Opened});
 
     SurveyScreen& s = m_screen.survey;
     m_state.StepNo = FirstStep;
@@ -47,6 +55,7 @@ void StepMachine::Start(const QString& code, const QString& name)
     m_screen.phase = ScreenPhase::Questionnaire;
     m_screen.front = FrontPanel::paTest;
     m_screen.requestFocus(FocusTarget::gbAnswer);
+    observe({.kind = RunEvent::StepShown, .step = FirstStep});
 }
 
 void StepMachine::Continue()
@@ -58,6 +67,7 @@ void StepMachine::Continue()
     s.sbShotInstr.text = text(StatusUseScale);
     s.scale.ResetScale();
     const int n = ++m_state.StepNo;
+    observe({.kind = RunEvent::Continued, .step = n - 1});
     const Part* part = partOfStep(n);
     if (part && n == part->firstStep)
         enterPart(*part);
@@ -116,7 +126,9 @@ void StepMachine::showStep(int n)
         s.pa4.inFront = true;
     } else {
         finish();
+        return;
     }
+    observe({.kind = RunEvent::StepShown, .step = n});
 }
 
 void StepMachine::Choose()
@@ -128,9 +140,41 @@ void StepMachine::Choose()
     s.bbContinue.enabled = true;
     s.scale.Highlight();
     const int step = m_state.StepNo;
+    const int point = s.scale.PressedPoint();
     if (1 <= step && step <= LastQuestionStep)
-        m_state.run.answers[static_cast<std::size_t>(step)] = s.scale.PressedPoint();
+        m_state.run.answers[static_cast<std::size_t>(step)] = point;
     s.sbShotInstr.text = text(StatusNextQuestion);
+    if (FirstStep <= step && step <= LastQuestionStep && point > 0)
+        observe({.kind = RunEvent::PointChosen, .step = step, .point = point});
+}
+
+bool StepMachine::setPersonalChoice(int choice, int item)
+{
+    if (choice < 0 || choice >= static_cast<int>(PersonalChoices.size()))
+        return false;
+    const PersonalChoice& c = PersonalChoices[static_cast<std::size_t>(choice)];
+    if (item < -1 || item >= static_cast<int>(c.items.size()))
+        return false;
+    int& value = m_screen.survey.personal.*c.value;
+    if (value != item) {
+        value = item;
+        if (m_screen.phase == ScreenPhase::Questionnaire)
+            observe({.kind = RunEvent::PersonalChosen, .field = choice, .item = item});
+    }
+    return true;
+}
+
+bool StepMachine::setPersonalText(int field, const QString& text)
+{
+    if (field < 0 || field >= static_cast<int>(PersonalTexts.size()))
+        return false;
+    QString& value = m_screen.survey.personal.*PersonalTexts[static_cast<std::size_t>(field)];
+    if (value != text) {
+        value = text;
+        if (m_screen.phase == ScreenPhase::Questionnaire)
+            observe({.kind = RunEvent::PersonalTyped, .field = field, .text = text});
+    }
+    return true;
 }
 
 void StepMachine::finish()
@@ -158,5 +202,6 @@ void StepMachine::finish()
                                        QString(), QStringLiteral("Спасибо за работу.")};
     run.personal = s.personal;
     m_report.AppendReportBody(run);
-    m_report.WriteReport(run);
+    const QString saved = m_report.WriteReport(run);
+    observe({.kind = RunEvent::Finished, .text = saved});
 }

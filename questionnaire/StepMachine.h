@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RunEvent.h"
 #include "ScreenModel.h"
 #include "SurveyState.h"
 
@@ -12,16 +13,23 @@ class RunReport;
 class SoundPlayer;
 
 // Walks one respondent through the questionnaire: opens the run, advances one step per
-// Continue, stores the chosen points and closes the run with the report.
+// Continue, stores the chosen points and the personal data and closes the run with the report.
+// Everything the run's record takes in passes here, and each of it is told to the observer as
+// it happens.
 class StepMachine
 {
 public:
     StepMachine(SurveyState& state, ScreenModel& screen, RunReport& report, const Clock& clock,
-                SoundPlayer& sound, Pointer& pointer);
+                SoundPlayer& sound, Pointer& pointer, RunObserver& observer);
 
     void Start(const QString& code, const QString& name);
     void Continue();
     void Choose();
+    // What the personal-data panel reports: choice of PersonalChoices, item its index or -1;
+    // field of PersonalTexts. False, and nothing changed, for a choice, item or field that
+    // does not exist.
+    bool setPersonalChoice(int choice, int item);
+    bool setPersonalText(int field, const QString& text);
 
     static const char* const StatusUseScale;
     static const char* const StatusNextQuestion;
@@ -32,6 +40,8 @@ private:
     void enterPart(const Resource::Part& part);
     void showStep(int n);
     void finish();
+    // Tells the observer, with the time since the run's start.
+    void observe(RunEvent event);
 
     SurveyState& m_state;
     ScreenModel& m_screen;
@@ -39,4 +49,5 @@ private:
     const Clock& m_clock;
     SoundPlayer& m_sound;
     Pointer& m_pointer;
+    RunObserver& m_observer;
 };

@@ -87,11 +87,11 @@ void Report::appendSection(ReportFormat::Section section, const RunRecord& run)
     }
 }
 
-void Report::WriteReport(const RunRecord& run)
+QString Report::WriteReport(const RunRecord& run)
 {
     const QString stamp = m_clock.currentDate().toString(QStringLiteral("yyyyMMdd")) +
                           m_clock.currentTime().toString(QStringLiteral("-HHmmss-zzz"));
-    m_store.save(run.code, encodeLines(m_lines), stamp, m_errors);
+    return m_store.save(run.code, encodeLines(m_lines), stamp, m_errors).savedPath;
 }
 
 QByteArray Report::encodeLines(const QStringList& lines)

@@ -23,7 +23,7 @@ public:
     void ComputeScaleScores(RunRecord& run) override;
     void AppendReportTimes(const RunRecord& run) override;
     void AppendReportBody(const RunRecord& run) override;
-    void WriteReport(const RunRecord& run) override;
+    QString WriteReport(const RunRecord& run) override;
 
     // The lines so far.
     const QStringList& lines() const { return m_lines; }

@@ -13,8 +13,6 @@
 
 namespace {
 
-const QString ReportSuffix = QStringLiteral(".ZK.txt");
-
 QString nativeAbsolute(const QString& path)
 {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
@@ -146,14 +144,32 @@ QString ReportStore::defaultFallbackFolder()
 
 QString ReportStore::reportPath(const QString& code) const
 {
-    return m_resultsFolder + QLatin1Char('/') + code + ReportSuffix;
+    return m_resultsFolder + QLatin1Char('/') +
+           ResultFiles::fileName(code, ResultFiles::Kind::Report);
+}
+
+bool ReportStore::writeFile(const QString& path, const QByteArray& bytes) const
+{
+    QString backup;
+    return writeKeepingEarlier(path, bytes, backup);
+}
+
+bool ReportStore::moveKeepingEarlier(const QString& from, const QString& to) const
+{
+    if (isTaken(to) && !m_files.replace(to, freeBackupName(to)))
+        return false;
+    if (!m_files.replace(from, to))
+        return false;
+    m_files.syncFolder(QFileInfo(to).absolutePath());
+    return true;
 }
 
 ReportStore::Outcome ReportStore::save(const QString& code, const QByteArray& bytes,
-                                       const QString& stamp, ErrorBox& errors) const
+                                       const QString& stamp, ErrorBox& errors,
+                                       ResultFiles::Kind kind) const
 {
     Outcome outcome;
-    const QString path = reportPath(code);
+    const QString path = m_resultsFolder + QLatin1Char('/') + ResultFiles::fileName(code, kind);
     // An unsafe code is never handed to the file system: it could name another folder or a
     // device.
     if (isSafeReportCode(code) && writeKeepingEarlier(path, bytes, outcome.backupPath)) {
@@ -163,7 +179,7 @@ ReportStore::Outcome ReportStore::save(const QString& code, const QByteArray& by
     }
     errors.showError(QStringLiteral("Cannot create file ") + nativeAbsolute(path));
 
-    const QString unsaved = QStringLiteral("unsaved-") + stamp + ReportSuffix;
+    const QString unsaved = ResultFiles::fileName(ResultFiles::unsavedStem(stamp), kind);
     QStringList tried;
     for (const QString& folder : {m_resultsFolder, m_fallbackFolder}) {
         if (folder.isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ResultFiles.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -28,11 +30,19 @@ public:
         QString backupPath; // the earlier report's second name, if there was one
     };
 
-    // Writes the bytes as the report of `code`. Failures are told through the error box:
-    // "Cannot create file <path>" and then where the report went instead. `stamp` names the
-    // fallback file ("unsaved-<stamp>.ZK.txt", yyyyMMdd-HHmmss-zzz).
+    // Writes the bytes as the report of `code`, a finished one or an interrupted one. Failures
+    // are told through the error box: "Cannot create file <path>" and then where the report went
+    // instead. `stamp` names the fallback file ("unsaved-<stamp>.ZK.txt",
+    // yyyyMMdd-HHmmss-zzz).
     Outcome save(const QString& code, const QByteArray& bytes, const QString& stamp,
-                 ErrorBox& errors) const;
+                 ErrorBox& errors, ResultFiles::Kind kind = ResultFiles::Kind::Report) const;
+
+    // Writes a file that goes with a report (its response times) as safely as a report: whole or
+    // not at all, an earlier file of that name kept as "<path>.<N>.bak".
+    bool writeFile(const QString& path, const QByteArray& bytes) const;
+    // Gives the file `from` the name `to` in one step; a file that had that name is kept as
+    // "<to>.<N>.bak".
+    bool moveKeepingEarlier(const QString& from, const QString& to) const;
 
     const QString& resultsFolder() const { return m_resultsFolder; }
     const QString& fallbackFolder() const { return m_fallbackFolder; }

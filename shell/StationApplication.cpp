@@ -30,7 +30,9 @@ StationApplication::StationApplication(const Paths& paths)
       m_maximised(new MaximisedWindow(&m_form)),
       m_platform(PlatformServices::create(&m_form, TaskbarKeeping::forStation())),
       m_errors(&m_form), m_report(m_clock, RegionalFormats::fromSystem(), m_store, m_errors),
-      m_core(StationPorts{m_report, m_clock, m_platform->platform(), m_credentials, m_errors}),
+      m_journal(m_store, systemFileSystem(), m_errors),
+      m_core(StationPorts{m_report, m_clock, m_platform->platform(), m_credentials, m_errors,
+                          &m_journal}),
       m_events(m_form, m_core), m_about(new TAboutBox(m_settings.aboutTexts(), &m_form))
 {
     connect(m_platform->windowMenuSignals(), &WindowMenuSignals::commandChosen, &m_form,

@@ -10,6 +10,7 @@
 #include "PlatformServices.h"
 #include "Report.h"
 #include "ReportStore.h"
+#include "RunJournal.h"
 #include "StationCore.h"
 
 #include <QObject>
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<PlatformServices> m_platform;
     MessageErrorBox m_errors;
     Report m_report;
+    RunJournal m_journal;
     StationCore m_core;
     EventPath m_events;
     TAboutBox* m_about;

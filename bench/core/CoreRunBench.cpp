@@ -52,7 +52,11 @@ public:
     void ComputeScaleScores(RunRecord& run) override { m_report.ComputeScaleScores(run); }
     void AppendReportTimes(const RunRecord& run) override { m_report.AppendReportTimes(run); }
     void AppendReportBody(const RunRecord& run) override { m_report.AppendReportBody(run); }
-    void WriteReport(const RunRecord&) override { bytes = Report::encodeLines(m_report.lines()); }
+    QString WriteReport(const RunRecord&) override
+    {
+        bytes = Report::encodeLines(m_report.lines());
+        return QString();
+    }
 
     QByteArray bytes;
 

@@ -116,9 +116,14 @@ bool StationInstall::waitForNormalExit(int timeoutMs)
     return m_station.exitStatus() == QProcess::NormalExit && m_station.exitCode() == 0;
 }
 
+QString StationInstall::resultsFolder() const
+{
+    return m_folder.filePath(QStringLiteral("Results"));
+}
+
 QString StationInstall::reportPath(const QString& code) const
 {
-    return m_folder.filePath(QStringLiteral("Results/") + code + QStringLiteral(".ZK.txt"));
+    return resultsFolder() + QLatin1Char('/') + code + QStringLiteral(".ZK.txt");
 }
 
 QStringList StationInstall::reportFiles() const

@@ -37,6 +37,7 @@ public:
     // Waits for the station to end by itself; true if it ended normally with exit code 0.
     bool waitForNormalExit(int timeoutMs);
 
+    QString resultsFolder() const;
     QString reportPath(const QString& code) const;
     // Every report file anywhere in the installation folder.
     QStringList reportFiles() const;

@@ -8,6 +8,7 @@
 #include "XvfbServer.h"
 
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -293,6 +294,36 @@ class StationRoadTest : public QObject
             STEP(answer(step, answers.at(step)));
     }
 
+    // The road's response times: its points, times that follow one another, and the one
+    // choice changed (step 10: 2, then 6).
+    void checkTimes(const QString& path)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> rows = file.readAll().split('\n');
+        QCOMPARE(rows.size(), 38);
+        QCOMPARE(rows[0], "step,scale,point,first_choice_ms,last_choice_ms,continue_ms,changes\r");
+        for (int step = 1; step <= Resource::LastQuestionStep; ++step) {
+            const QList<QByteArray> cells = rows[step].chopped(1).split(',');
+            QCOMPARE(cells.size(), 7);
+            QCOMPARE(cells[0].toInt(), step);
+            QCOMPARE(cells[2].toInt(), Points.at(step - 1));
+            const int first = cells[3].toInt();
+            const int last = cells[4].toInt();
+            const int next = cells[5].toInt();
+            QVERIFY2(0 < first && first <= last && last <= next && next < 60000, rows[step]);
+            QCOMPARE(cells[6].toInt(), step == 10 ? 1 : 0);
+        }
+    }
+
+    static QStringList textLines(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
     // The close button of a window manager: the close event runs and gives the panel back.
     void closeStation()
     {
@@ -443,6 +474,20 @@ private slots:
         for (int n = 0; n < expected.size(); ++n)
             QCOMPARE(QStringLiteral("%1: %2").arg(n + 1).arg(stable.at(n)),
                      QStringLiteral("%1: %2").arg(n + 1).arg(expected.at(n)));
+
+        // Beside the report: the run's journal and its response times.
+        const QString results = m_station->resultsFolder();
+        QCOMPARE(
+            QDir(results).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            (QStringList{QStringLiteral("E2E-1.ZK.journal.txt"),
+                         QStringLiteral("E2E-1.ZK.times.csv"), QStringLiteral("E2E-1.ZK.txt")}));
+        const QStringList journal = textLines(results + QStringLiteral("/E2E-1.ZK.journal.txt"));
+        QVERIFY2(journal.value(0).startsWith(
+                     QStringLiteral("0\tначало\tкод: E2E-1\tобследуемый: Иванова А.Б.\tдата: ")),
+                 qPrintable(journal.value(0)));
+        QVERIFY2(journal.last().endsWith(QStringLiteral("\tконец\tотчёт: ") + reportPath),
+                 qPrintable(journal.last()));
+        STEP(checkTimes(results + QStringLiteral("/E2E-1.ZK.times.csv")));
     }
 
     // The station as the package installs it: started from the install tree, its results

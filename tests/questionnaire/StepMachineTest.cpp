@@ -7,6 +7,20 @@
 
 #include <QTest>
 
+// Keeps every event of the run, with the record's code as it stood.
+class RecordingObserver final : public RunObserver
+{
+public:
+    void observe(const RunEvent& event, const RunRecord& run) override
+    {
+        events << event;
+        codes << run.code;
+    }
+
+    QList<RunEvent> events;
+    QStringList codes;
+};
+
 // Drives the step machine with the screen as plain fields.
 class StepMachineTest : public QObject
 {
@@ -19,7 +33,8 @@ class StepMachineTest : public QObject
         RecordingRunReport report;
         FixedClock clock;
         FakePlatform platform;
-        StepMachine steps{state, screen, report, clock, platform, platform};
+        RecordingObserver observer;
+        StepMachine steps{state, screen, report, clock, platform, platform, observer};
 
         const SurveyScreen& s() const { return screen.survey; }
         void choose(int point)
@@ -227,6 +242,59 @@ private slots:
         r.choose(1);
         QCOMPARE(r.state.StepNo, 38);
         QCOMPARE(r.report.calls.size(), 4);
+    }
+
+    // Every event of the run reaches the observer as it happens, timed from the start by the
+    // monotonic clock: a choice changed, an Enter before a choice, the personal data (a value set
+    // again is no event), the finish with the report's file.
+    void eventsFollowTheRun()
+    {
+        using E = RunEvent;
+        Rig r;
+        r.clock.ticksMs = 5000;
+        r.steps.Start(QStringLiteral("A-1"), QStringLiteral("N"));
+        r.clock.advance(700);
+        r.choose(4);
+        r.clock.advance(300);
+        r.steps.Continue();
+        r.clock.advance(1000);
+        r.choose(2);
+        r.clock.advance(500);
+        r.choose(6);
+        r.steps.Continue();
+        QList<E> expected{
+            {.kind = E::Opened},
+            {.kind = E::StepShown, .step = 0},
+            {.kind = E::PointChosen, .ms = 700, .step = 0, .point = 4},
+            {.kind = E::Continued, .ms = 1000, .step = 0},
+            {.kind = E::StepShown, .ms = 1000, .step = 1},
+            {.kind = E::PointChosen, .ms = 2000, .step = 1, .point = 2},
+            {.kind = E::PointChosen, .ms = 2500, .step = 1, .point = 6},
+            {.kind = E::Continued, .ms = 2500, .step = 1},
+            {.kind = E::StepShown, .ms = 2500, .step = 2},
+        };
+        QCOMPARE(r.observer.events, expected);
+        QCOMPARE(r.observer.codes.first(), QStringLiteral("A-1"));
+
+        r.answerUntil(Resource::PersonalDataStep);
+        r.observer.events.clear();
+        QVERIFY(r.steps.setPersonalChoice(0, 1));
+        QVERIFY(r.steps.setPersonalChoice(0, 1));
+        QVERIFY(!r.steps.setPersonalChoice(0, 2)); // "Пол" has two items
+        QVERIFY(!r.steps.setPersonalChoice(5, 0));
+        QVERIFY(r.steps.setPersonalText(2, QStringLiteral("Инженер")));
+        QVERIFY(!r.steps.setPersonalText(3, QStringLiteral("x")));
+        r.clock.advance(40);
+        r.steps.Continue();
+        expected = {
+            {.kind = E::PersonalChosen, .ms = 2500, .field = 0, .item = 1},
+            {.kind = E::PersonalTyped, .ms = 2500, .field = 2, .text = QStringLiteral("Инженер")},
+            {.kind = E::Continued, .ms = 2540, .step = Resource::PersonalDataStep},
+            {.kind = E::Finished, .ms = 2540, .text = QStringLiteral("A-1.ZK.txt")},
+        };
+        QCOMPARE(r.observer.events, expected);
+        QCOMPARE(r.state.run.personal.position, QStringLiteral("Инженер"));
+        QCOMPARE(r.state.run.personal.sex, 1);
     }
 
     void secondStartOpensACleanRun()

@@ -3,6 +3,7 @@
 #include "RecordingErrorBox.h"
 #include "Report.h"
 #include "ReportStore.h"
+#include "RunJournal.h"
 #include "SampleRespondent.h"
 #include "StationCore.h"
 #include "SystemFileSystem.h"
@@ -12,8 +13,8 @@
 #include <QTest>
 
 // A respondent's whole run through the core, event by event as the window reports them, from
-// the sign-in to the report file, with no screen: the report must match the fixture byte for
-// byte.
+// the sign-in to the report file, with no screen and with the run's journal kept as the station
+// keeps it: the report must match the fixture byte for byte.
 class WholeRunTest : public QObject
 {
     Q_OBJECT
@@ -43,7 +44,9 @@ class WholeRunTest : public QObject
         FakePlatform platform;
         OperatorCredentials credentials;
         Report report{clock, formats, store, errors};
-        StationCore core{StationPorts{report, clock, platform.platform(), credentials, errors}};
+        RunJournal journal{store, systemFileSystem(), errors};
+        StationCore core{
+            StationPorts{report, clock, platform.platform(), credentials, errors, &journal}};
         const ScreenModel& screen = core.screen;
 
         void send(const StationEvent& event) { core.station.handle(event); }
@@ -122,11 +125,12 @@ private slots:
             r.key(VkReturn);
         }
         QCOMPARE(r.screen.phase, ScreenPhase::Finished);
-        QCOMPARE(r.errors.errors.value(0),
-                 QStringLiteral("Cannot create file %1.")
-                     .arg(QDir::toNativeSeparators(r.store.reportPath(QStringLiteral("A1")))));
+        QVERIFY(r.errors.errors.contains(
+            QStringLiteral("Cannot create file %1.")
+                .arg(QDir::toNativeSeparators(r.store.reportPath(QStringLiteral("A1"))))));
         const QStringList spare = QDir(r.store.fallbackFolder())
                                       .entryList({QStringLiteral("unsaved-*.ZK.txt")}, QDir::Files);
+        QCOMPARE(r.errors.errors.size(), 2); // the journal's notice and the report's
         QCOMPARE(spare.size(), 1);
         QVERIFY(readAll(QDir(r.store.fallbackFolder()).filePath(spare.first()))
                     .startsWith("22.12.2026\r\nA1\r\n"));

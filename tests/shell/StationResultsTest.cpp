@@ -96,16 +96,21 @@ private slots:
         StationApplication station(paths(share));
         station.start();
         runThrough(station.events(), QStringLiteral("R-2"));
-        QTRY_COMPARE(m_boxes.size(), 2);
+        QTRY_COMPARE(m_boxes.size(), 3);
 
         const QStringList spare = QDir(m_scratch->filePath(QStringLiteral("spare")))
                                       .entryList({QStringLiteral("unsaved-*.ZK.txt")}, QDir::Files);
         QCOMPARE(spare.size(), 1);
         const QString saved =
             QDir::toNativeSeparators(m_scratch->filePath(QStringLiteral("spare/")) + spare.first());
+        const QString spareFolder =
+            QDir::toNativeSeparators(m_scratch->filePath(QStringLiteral("spare")));
         QCOMPARE(
             m_boxes,
-            QStringList({QStringLiteral("Cannot create file %1.")
+            QStringList({QStringLiteral("Журнал прохождения не удалось создать в папке %1. Он "
+                                        "ведётся в папке %2.")
+                             .arg(QDir::toNativeSeparators(share), spareFolder),
+                         QStringLiteral("Cannot create file %1.")
                              .arg(QDir::toNativeSeparators(share + QStringLiteral("/R-2.ZK.txt"))),
                          QStringLiteral("Отчёт сохранён в файле %1.").arg(saved)}));
     }

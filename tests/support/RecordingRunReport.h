@@ -16,7 +16,11 @@ public:
     void ComputeScaleScores(RunRecord&) override { calls << QStringLiteral("scores"); }
     void AppendReportTimes(const RunRecord&) override { calls << QStringLiteral("times"); }
     void AppendReportBody(const RunRecord&) override { calls << QStringLiteral("body"); }
-    void WriteReport(const RunRecord&) override { calls << QStringLiteral("write"); }
+    QString WriteReport(const RunRecord& run) override
+    {
+        calls << QStringLiteral("write");
+        return run.code + QStringLiteral(".ZK.txt");
+    }
 
     QStringList calls;
 };

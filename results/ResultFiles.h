@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+// The names of the files a run leaves in the results folder, each made of a stem and the suffix
+// of its kind. The stem is the respondent's code, or "unsaved-<stamp>" for a report that could
+// not be saved under it; the files of one run share it. Only a finished report ends in ".ZK.txt",
+// so whatever looks for "*.ZK.txt" finds finished reports alone, and no kind's suffix ends
+// another's, so a name is of one kind at most.
+namespace ResultFiles {
+
+enum class Kind
+{
+    Report,             // <stem>.ZK.txt
+    InterruptedReport,  // <stem>.ZK.interrupted.txt: what an interrupted run's journal held
+    Times,              // <stem>.ZK.times.csv: the response times of a finished run
+    InterruptedTimes,   // <stem>.ZK.interrupted.times.csv
+    Journal,            // <stem>.ZK.journal.txt: the journal of a finished run
+    InterruptedJournal, // <stem>.ZK.interrupted.journal.txt: kept beside its interrupted report
+    OpenJournal,        // <stem>.ZK.open.journal.txt: a run under way, or one that never ended
+};
+inline constexpr Kind AllKinds[] = {
+    Kind::Report,  Kind::InterruptedReport,  Kind::Times,      Kind::InterruptedTimes,
+    Kind::Journal, Kind::InterruptedJournal, Kind::OpenJournal};
+
+QString suffix(Kind kind);
+QString fileName(const QString& stem, Kind kind);
+// The stem of a name of that kind (letter case aside, as on Windows); none when the name is not
+// of that kind or has no stem.
+std::optional<QString> stemOf(QStringView fileName, Kind kind);
+
+// The stem of a report saved outside its code: "unsaved-" and the time of saving.
+QString unsavedStem(const QString& stamp);
+
+// The file of kind `kind` beside `path`, a file of kind `from`: the same folder and stem.
+// Empty when `path` is not of kind `from`.
+QString beside(const QString& path, Kind from, Kind kind);
+
+} // namespace ResultFiles

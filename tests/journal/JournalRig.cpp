@@ -1,0 +1,66 @@
+#include "JournalRig.h"
+
+#include "KeyHandling.h"
+#include "SampleRespondent.h"
+
+#include <QDir>
+#include <QFile>
+
+JournalRig::JournalRig(const QString& root, FileSystem& files)
+    : store(root + QStringLiteral("/Results"), root + QStringLiteral("/spare"), files),
+      report(clock, formats, store, errors), journal(store, files, errors),
+      core(StationPorts{report, clock, platform.platform(), credentials, errors, &journal}),
+      m_root(root)
+{
+}
+
+QString JournalRig::results() const
+{
+    return store.resultsFolder();
+}
+
+QString JournalRig::fallback() const
+{
+    return store.fallbackFolder();
+}
+
+void JournalRig::key(int virtualKey)
+{
+    send(StationEvent::key(static_cast<std::uint16_t>(virtualKey)));
+}
+
+void JournalRig::startRun(const QString& code, const QString& name)
+{
+    send(StationEvent{StationEvent::FormCreate});
+    send(StationEvent{StationEvent::OKButtonClick});
+    send(StationEvent::editUser(code));
+    send(StationEvent::editPassword(name));
+    key(VkReturn);
+}
+
+void JournalRig::answer(int point)
+{
+    clock.advance(1000);
+    key('0' + point);
+    clock.advance(1000);
+    key(VkReturn);
+}
+
+void JournalRig::answerUpTo(int last)
+{
+    const QList<int> points = SampleRespondent::answers();
+    answer(4); // the example
+    for (int step = 1; step <= last; ++step)
+        answer(points.at(step - 1));
+}
+
+QStringList JournalRig::files(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QByteArray JournalRig::contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
