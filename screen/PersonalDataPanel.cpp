@@ -127,12 +127,16 @@ PersonalDataPanel::PersonalDataPanel(QWidget* parent) : QFrame(parent)
                 [this, f](const QString& typed) { emit textEdited(static_cast<int>(f), typed); });
     }
 
-    // Tab order is reading order: the numbered groups 1 to 5, then the three fields below them.
+    // The panel's tab order: sex, age, education, the three fields, then the two lengths of
+    // service.
+    constexpr std::size_t fieldsAfterGroup = 2; // education
     QList<QWidget*> order;
-    for (const QList<QWidget*>& buttons : groupButtons)
-        order += buttons;
-    for (QLineEdit* field : m_fields)
-        order << field;
+    for (std::size_t g = 0; g < groupButtons.size(); ++g) {
+        order += groupButtons[g];
+        if (g == fieldsAfterGroup)
+            for (QLineEdit* field : m_fields)
+                order << field;
+    }
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }

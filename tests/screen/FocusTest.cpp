@@ -1,5 +1,5 @@
 // The keyboard focus: only controls on screen take it, Tab and Shift+Tab go round them in
-// reading order, the focused one is marked, and no key sequence ends the station or starts a
+// the screen's tab order, the focused one is marked, and no key sequence ends the station or starts a
 // run other than in the documented ways.
 
 #include "FocusMark.h"
@@ -141,7 +141,7 @@ private slots:
 void FocusTest::tabGoesRoundTheScreen_data()
 {
     QTest::addColumn<Phase>("phase");
-    // The controls Tab reaches, in reading order; empty: none, the keys go to the window.
+    // The controls Tab reaches, in order; empty: none, the keys go to the window.
     QTest::addColumn<QStringList>("round");
 
     const QStringList signIn{"EditUser", "EditPassword", "BtnEnter", "BtnExit"};
@@ -156,11 +156,11 @@ void FocusTest::tabGoesRoundTheScreen_data()
     QTest::newRow("personal data") << Phase::PersonalData << QStringList{"rgSexItem0",
                                                                          "rgAgeItem0",
                                                                          "rgEducationItem0",
-                                                                         "rgStandingItem0",
-                                                                         "rgStandingPrItem0",
                                                                          "ed31",
                                                                          "ed32",
                                                                          "ed33",
+                                                                         "rgStandingItem0",
+                                                                         "rgStandingPrItem0",
                                                                          "bbContinue"};
     QTest::newRow("thank-you screen") << Phase::Finished << QStringList();
 }

@@ -352,9 +352,8 @@ void FormLayoutTest::tabOrders_data()
 {
     QTest::addColumn<QStringList>("order");
 
-    // Reading order: the numbered groups, then the fields below them.
-    QTest::newRow("pa4") << QStringList{"rgSex",        "rgAge", "rgEducation", "rgStanding",
-                                        "rgStandingPr", "ed31",  "ed32",        "ed33"};
+    QTest::newRow("pa4") << QStringList{"rgSex", "rgAge", "rgEducation", "ed31",
+                                        "ed32",  "ed33",  "rgStanding",  "rgStandingPr"};
     QTest::newRow("PaPassword") << QStringList{"GroupBoxUser", "GroupBoxPasswrd", "BtnEnter",
                                                "BtnExit"};
 }
