@@ -88,8 +88,10 @@ private:
     bool takeDate(CollectedReport& r);
     bool takeTime(const QString& prefix, QString& text, QTime& time);
     // The number between the line's prefix and suffix, in units of its last decimal; `refusal`
-    // says what was expected.
-    bool takeNumber(const Line& line, const QString& refusal, QStringView& field, qint64& units);
+    // gives what was expected. Messages are made only for a line refused: a report has dozens
+    // of numbers, a table thousands of reports.
+    template <typename Refusal>
+    bool takeNumber(const Line& line, const Refusal& refusal, QStringView& field, qint64& units);
     bool checkSeparator(QChar separator);
 
     const std::vector<QStringView>& m_lines;
@@ -173,17 +175,18 @@ bool LineReader::checkSeparator(QChar separator)
                     .arg(quoted(m_separator)));
 }
 
-bool LineReader::takeNumber(const Line& line, const QString& refusal, QStringView& field,
+template <typename Refusal>
+bool LineReader::takeNumber(const Line& line, const Refusal& refusal, QStringView& field,
                             qint64& units)
 {
     const qsizetype around = line.prefix.size() + line.suffix.size();
     if (atEnd() || current().size() < around || !current().startsWith(line.prefix) ||
         !current().endsWith(line.suffix))
-        return fail(refusal);
+        return fail(refusal());
     field = current().sliced(line.prefix.size(), current().size() - around);
     QChar separator;
     if (!line.number.read(field, separator, units))
-        return fail(refusal);
+        return fail(refusal());
     if (!checkSeparator(separator))
         return false;
     ++m_next;
@@ -230,11 +233,12 @@ bool LineReader::take(const Line& line, CollectedReport& r)
     case Field::EndTime:
         return takeTime(line.prefix, r.endText, run.endTime);
     case Field::Duration: {
-        const QString refusal =
-            quoted(line.prefix) +
-            QStringLiteral(" и время выполнения в секундах, не меньше нуля, с %1, и ")
-                .arg(numberShape(line.number)) +
-            quoted(line.suffix);
+        const auto refusal = [&line] {
+            return quoted(line.prefix) +
+                   QStringLiteral(" и время выполнения в секундах, не меньше нуля, с %1, и ")
+                       .arg(numberShape(line.number)) +
+                   quoted(line.suffix);
+        };
         if (!takeNumber(line, refusal, field, units))
             return false;
         run.durationMs = units * 1000 / line.number.unitsPerOne();
@@ -248,9 +252,11 @@ bool LineReader::take(const Line& line, CollectedReport& r)
         return takeText(line.prefix, run.personal.*PersonalTexts[index]);
     case Field::Score: {
         m_scoreLines[index] = lineNo();
-        const QString refusal = QStringLiteral("балл шкалы %1: число с %2, пробелы и подпись %3")
-                                    .arg(line.index + 1)
-                                    .arg(numberShape(line.number), quoted(line.suffix.trimmed()));
+        const auto refusal = [&line] {
+            return QStringLiteral("балл шкалы %1: число с %2, пробелы и подпись %3")
+                .arg(line.index + 1)
+                .arg(numberShape(line.number), quoted(line.suffix.trimmed()));
+        };
         if (!takeNumber(line, refusal, m_scoreFields[index], units))
             return false;
         // Both exact, so the quotient is the double nearest the decimal, as a parser would give.
@@ -260,15 +266,17 @@ bool LineReader::take(const Line& line, CollectedReport& r)
     }
     case Field::Answer: {
         const int top = Resource::pointsOfStep(line.index);
-        const QString refusal = QStringLiteral("ответ на вопрос %1: число от 1 до %2 в %3 позициях")
-                                    .arg(line.index)
-                                    .arg(top)
-                                    .arg(line.number.width);
+        const auto refusal = [&line, top] {
+            return QStringLiteral("ответ на вопрос %1: число от 1 до %2 в %3 позициях")
+                .arg(line.index)
+                .arg(top)
+                .arg(line.number.width);
+        };
         if (!takeNumber(line, refusal, field, units))
             return false;
         if (units < 1 || units > top) {
             --m_next;
-            return fail(refusal);
+            return fail(refusal());
         }
         run.answers[index] = static_cast<qint32>(units);
         return true;
