@@ -9,6 +9,7 @@
 #include "ReportParser.h"
 #include "ScaleSummary.h"
 #include "TableWriter.h"
+#include "Workbook.h"
 
 #include <QCommandLineParser>
 #include <QIODevice>
@@ -28,7 +29,8 @@ const char* const Usage = R"(Использование: orin-collect [пара�
 
 Параметры:
   -o, --output ФАЙЛ        записать таблицу в файл (по умолчанию - стандартный вывод)
-  --format csv|tsv         разделитель: запятая (csv, по умолчанию) или табуляция (tsv)
+  --format csv|tsv|xlsx    разделитель: запятая (csv, по умолчанию) или табуляция (tsv);
+                           xlsx - книга Excel: таблица, кодовая книга и сводка (нужен -o)
   --encoding КОДИРОВКА     utf-8 (по умолчанию, с меткой порядка байтов) или windows-1251
   --excel-ru               для русских настроек таблиц: точка с запятой, десятичная запятая
   --include-backups        читать и резервные копии прежних отчётов (*.ZK.txt.N.bak)
@@ -58,6 +60,7 @@ struct Settings
     QString codebook;
     TableOptions table;
     ColumnOptions columns;
+    bool workbook = false;
     std::optional<RegionalFormats> formats;
     bool includeBackups = false;
     bool summary = false;
@@ -118,10 +121,16 @@ std::optional<QString> parseSettings(const QStringList& arguments, Settings& set
     settings.columns.keepPlaceholder = parser.isSet(keepPlaceholder);
 
     const QString formatName = parser.value(format).toLower();
+    settings.workbook = formatName == QLatin1String("xlsx");
     if (formatName == QLatin1String("tsv"))
         settings.table.delimiter = QLatin1Char('\t');
-    else if (formatName != QLatin1String("csv"))
-        return QStringLiteral("формат «%1» неизвестен: возможны csv и tsv").arg(formatName);
+    else if (formatName != QLatin1String("csv") && !settings.workbook)
+        return QStringLiteral("формат «%1» неизвестен: возможны csv, tsv и xlsx").arg(formatName);
+    if (settings.workbook && !Workbook::available())
+        return QStringLiteral("эта сборка orin-collect не пишет xlsx (она собрана без "
+                              "libxlsxwriter): возможны csv и tsv");
+    if (settings.workbook && settings.output.isEmpty() && !settings.summary)
+        return QStringLiteral("книга xlsx пишется в файл: укажите его в -o");
     if (parser.isSet(excelRu)) {
         if (formatName == QLatin1String("tsv"))
             return QStringLiteral("--excel-ru задаёт свой разделитель, он не сочетается с "
@@ -244,9 +253,9 @@ int run(const QStringList& arguments, QIODevice& out, QIODevice& err)
     }
 
     const std::vector<Column> columns = tableColumns(settings.columns);
+    const ScaleSummary summary = summarizeScales(collection.reports);
     const TableWriter writer(settings.table);
     bool lossy = false;
-    const QByteArray table = writer.write(columns, collection.reports, &lossy);
     // Everything but the messages goes out here; a write that fails ends the run.
     const auto deliver = [&](const OutputTarget& target, const QByteArray& bytes) {
         const auto problem = target.write(bytes, out);
@@ -255,6 +264,25 @@ int run(const QStringList& arguments, QIODevice& out, QIODevice& err)
         return !problem;
     };
     if (outputs.table || !settings.summary) {
+        QByteArray table;
+        if (settings.workbook) {
+            const Workbook::Result book = Workbook::write(
+                QStringLiteral("Таблица"), columns, collection.reports,
+                {{QStringLiteral("Кодовая книга"), Codebook::header(), Codebook::rows(columns)},
+                 {QStringLiteral("Сводка"), summaryHeader(), summaryRows(summary)}});
+            if (book.error) {
+                say(err, QStringLiteral("orin-collect: %1\n").arg(*book.error));
+                return Failed;
+            }
+            for (const Workbook::CutCell& cut : book.cut) {
+                say(err, QStringLiteral("обрезан в книге: %1: столбец %2: текст длиннее, чем "
+                                        "вмещает ячейка; целиком он есть в CSV\n")
+                             .arg(CommandLine::quoted(cut.file), cut.column));
+            }
+            table = book.bytes;
+        } else {
+            table = writer.write(columns, collection.reports, &lossy);
+        }
         if (!deliver(outputs.table.value_or(OutputTarget::standardOutput()), table))
             return Failed;
     }
@@ -269,7 +297,6 @@ int run(const QStringList& arguments, QIODevice& out, QIODevice& err)
     if (lossy)
         say(err, QStringLiteral("знаки, которых нет в Windows-1251, записаны как «?»\n"));
 
-    const ScaleSummary summary = summarizeScales(collection.reports);
     if (settings.summary &&
         !deliver(OutputTarget::standardOutput(),
                  summaryText(summary, settings.table.decimalSeparator).toUtf8()))

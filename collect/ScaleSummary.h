@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Cell.h"
 #include "CollectedReport.h"
 #include "Resource.h"
 
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -21,5 +23,9 @@ using ScaleSummary = std::array<ScaleStatistics, Resource::ScaleCount>;
 // Over the scores as printed in the reports, the ones the table holds.
 ScaleSummary summarizeScales(const std::vector<CollectedReport>& reports);
 
-// A fixed-width table for reading, one row per scale with its Russian name.
+// The summary as a table: its column names and a row per scale with its Russian name and range.
+QStringList summaryHeader();
+std::vector<std::vector<Cell>> summaryRows(const ScaleSummary& summary);
+
+// The same as a fixed-width table for reading, one row per scale with its Russian name.
 QString summaryText(const ScaleSummary& summary, QChar decimalSeparator);

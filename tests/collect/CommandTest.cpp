@@ -1,6 +1,7 @@
 #include "CollectCommand.h"
 #include "CommandRun.h"
 #include "Cp1251.h"
+#include "Workbook.h"
 
 #include <QDir>
 #include <QFile>
@@ -267,6 +268,19 @@ private slots:
         const Outcome o = collect(arguments);
         QCOMPARE(o.status, int(CollectCommand::Failed));
         QVERIFY2(o.err.contains(message), qPrintable(o.err));
+        QVERIFY(o.out.isEmpty());
+    }
+
+    // A workbook goes to a file; a build without libxlsxwriter says in one line that it has
+    // none.
+    void aWorkbookNeedsAFileAndABuildThatWritesIt()
+    {
+        const Outcome o = collect({"--format", "xlsx", "."});
+        QCOMPARE(o.status, int(CollectCommand::Failed));
+        QVERIFY2(o.err.contains(Workbook::available() ? QStringLiteral("укажите его в -o")
+                                                      : QStringLiteral("без libxlsxwriter")),
+                 qPrintable(o.err));
+        QCOMPARE(o.err.count(QLatin1Char('\n')), 1);
         QVERIFY(o.out.isEmpty());
     }
 
