@@ -1,6 +1,8 @@
 #include "DestdirInstall.h"
+#include "MaskedReport.h"
 #include "Parts.h"
 #include "ReportFile.h"
+#include "RoadSteps.h"
 #include "ScaleGeometry.h"
 #include "StationInstall.h"
 #include "XDesktop.h"
@@ -125,27 +127,7 @@ QStringList expectedAnswerLines()
     return lines;
 }
 
-template <typename Condition> bool waitUntil(Condition condition, int timeoutMs = WaitMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
-
 } // namespace
-
-// Ends the test function when a step helper has failed.
-#define STEP(call)                                                                                 \
-    do {                                                                                           \
-        call;                                                                                      \
-        if (QTest::currentTestFailed())                                                            \
-            return;                                                                                \
-    } while (false)
 
 class StationRoadTest : public QObject
 {
@@ -521,6 +503,13 @@ private slots:
         QVERIFY2(written.problem.isEmpty(), qPrintable(written.problem));
         QCOMPARE(written.lines.value(1), QStringLiteral("E2E-7"));
         QCOMPARE(written.lines.mid(written.lines.size() - 36), expectedAnswerLines());
+        // Byte for byte the report that the Windows build writes for the same answers.
+        QFile bytes(report);
+        QVERIFY(bytes.open(QIODevice::ReadOnly));
+        const QByteArray masked = maskedReport(bytes.readAll());
+        QFile fixture(QStringLiteral(ORIN_ROAD_FIXTURE));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QCOMPARE(masked, fixture.readAll());
         // Nothing went into the install tree or the user's folders.
         QCOMPARE(m_station->reportFiles(), QStringList());
         const QStringList treeFiles = tree.files();

@@ -2,6 +2,7 @@
 #include "UnderWine.h"
 #include "Win32Calls.h"
 #include "Win32Desktop.h"
+#include "Win32TestDesktop.h"
 
 #include <QApplication>
 #include <QFile>
@@ -16,64 +17,7 @@
 // Windows itself), with a taskbar window of the test's own.
 namespace {
 
-// A top-level window of the taskbar's class, shown, as Explorer makes it.
-class TrayWindow
-{
-public:
-    TrayWindow()
-    {
-        WNDCLASSW type{};
-        type.lpfnWndProc = DefWindowProcW;
-        type.hInstance = GetModuleHandleW(nullptr);
-        type.lpszClassName = L"Shell_TrayWnd";
-        RegisterClassW(&type);
-        m_window = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, L"Shell_TrayWnd", L"",
-                                   WS_POPUP | WS_VISIBLE, 0, 0, 400, 30, nullptr, nullptr,
-                                   type.hInstance, nullptr);
-    }
-    ~TrayWindow()
-    {
-        DestroyWindow(m_window);
-        UnregisterClassW(L"Shell_TrayWnd", GetModuleHandleW(nullptr));
-    }
-    TrayWindow(const TrayWindow&) = delete;
-    TrayWindow& operator=(const TrayWindow&) = delete;
-
-    HWND handle() const { return m_window; }
-    bool visible() const { return IsWindowVisible(m_window) != FALSE; }
-
-private:
-    HWND m_window = nullptr;
-};
-
-void sendKey(WORD key, bool down)
-{
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-    SendInput(1, &input, sizeof(INPUT));
-}
-
-void pressKey(WORD key)
-{
-    sendKey(key, true);
-    sendKey(key, false);
-}
-
-// The visible popup menu window (class "#32768"), or null.
-HWND openMenu()
-{
-    const HWND menu = FindWindowW(L"#32768", nullptr);
-    return menu && IsWindowVisible(menu) ? menu : nullptr;
-}
-
-QString menuItemText(HMENU menu, int position)
-{
-    wchar_t text[128] = {};
-    GetMenuStringW(menu, static_cast<UINT>(position), text, 128, MF_BYPOSITION);
-    return QString::fromWCharArray(text);
-}
+using Win32Input::pressKey;
 
 } // namespace
 
@@ -194,9 +138,9 @@ private slots:
             QCOMPARE(chosen.size(), 0);
         }
         // SC_MOUSEMENU opens the menu; leave it.
-        if (openMenu())
+        if (visibleMenu())
             pressKey(VK_ESCAPE);
-        QTRY_VERIFY(!openMenu());
+        QTRY_VERIFY(!visibleMenu());
     }
 
     // The real system menu, opened by Alt+Space or by the system (as a click on the title bar
@@ -215,9 +159,7 @@ private slots:
         // All keys at once: the menu runs a loop of its own until an item is chosen, and that
         // loop reads them from the queue.
         if (altSpace) {
-            sendKey(VK_MENU, true);
-            pressKey(VK_SPACE);
-            sendKey(VK_MENU, false);
+            Win32Input::pressAltSpace();
         } else {
             PostMessageW(windowHandle(), WM_SYSCOMMAND, SC_KEYMENU, VK_SPACE);
         }
@@ -227,7 +169,7 @@ private slots:
         QCOMPARE(chosen.at(0).at(0).toInt(), AboutCommand);
         QTest::qWait(100);
         QCOMPARE(chosen.size(), 1);
-        QTRY_VERIFY(!openMenu());
+        QTRY_VERIFY(!visibleMenu());
     }
 
     void keyboardLayouts_data()

@@ -1,0 +1,213 @@
+#include "MaskedReport.h"
+#include "RoadSteps.h"
+#include "UnderWine.h"
+#include "Win32TestDesktop.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+// The Windows build as its users meet it (under Wine on the test run's X server, or on
+// Windows): the real ORINMotiv.exe in a folder of its own, driven by keys alone through its
+// system menu, the About box, the identification and a whole questionnaire, judged by the
+// report beside it and by what it did to the taskbar, a window of the test's own.
+namespace {
+
+constexpr int WaitMs = 20000;
+const QString MainWindowTitle = QStringLiteral("ORIN.ZK - Отношение к деятельности");
+const QString AboutTitle = QStringLiteral("About");
+const QString Code = QStringLiteral("E2E-7");
+
+// The points of the example and the 36 steps, as the Linux road of the same fixture answers.
+const QList<int> Points{4, 1, 2, 3, 4, 5, 7, 7, 6, 6, 6, 2, 2, 2, 2, 3, 4, 4, 4,
+                        4, 4, 1, 2, 3, 4, 5, 6, 3, 1, 1, 1, 1, 1, 2, 3, 2, 2};
+
+} // namespace
+
+class WindowsRoadTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TrayWindow> m_tray;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QProcess m_station;
+    HWND m_window = nullptr;
+
+    QString reportPath() const
+    {
+        return m_folder->filePath(QStringLiteral("Results/") + Code + QStringLiteral(".ZK.txt"));
+    }
+
+    // The titles of the visible top-level windows, for failure messages.
+    static QString windowsOnScreen()
+    {
+        QStringList titles;
+        EnumWindows(
+            [](HWND window, LPARAM list) -> BOOL {
+                wchar_t title[256] = {};
+                if (IsWindowVisible(window) && GetWindowTextW(window, title, 256) > 0)
+                    reinterpret_cast<QStringList*>(list)->append(QString::fromWCharArray(title));
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&titles));
+        return titles.join(QStringLiteral(" | "));
+    }
+
+    QByteArray why(const QString& what)
+    {
+        return (what + QStringLiteral("\nwindows on screen: ") + windowsOnScreen() +
+                QStringLiteral("\n--- station output ---\n") +
+                QString::fromLocal8Bit(m_station.readAll()))
+            .toUtf8();
+    }
+
+    // The installed station started; its window up and the taskbar hidden.
+    void startStation()
+    {
+        const QString exe = m_folder->filePath(QStringLiteral("ORINMotiv.exe"));
+        QVERIFY(QFile::copy(QStringLiteral(ORIN_STATION), exe));
+        m_station.setProcessChannelMode(QProcess::MergedChannels);
+        m_station.start(exe, {});
+        QVERIFY2(m_station.waitForStarted(WaitMs), qPrintable(m_station.errorString()));
+        QVERIFY2(waitUntil([&] { return (m_window = visibleWindow(MainWindowTitle)) != nullptr; }),
+                 why(QStringLiteral("the main window did not appear")));
+        QVERIFY2(waitUntil([&] { return !m_tray->visible(); }), "the taskbar is still shown");
+        QVERIFY2(waitUntil([&] { return GetForegroundWindow() == m_window; }),
+                 "the main window did not take the keyboard");
+    }
+
+    // Alt+Space opens the system menu, whose last item is the About box's.
+    void openAboutBox()
+    {
+        Win32Input::pressAltSpace();
+        HWND menuWindow = nullptr;
+        QVERIFY2(waitUntil([&] { return (menuWindow = visibleMenu()) != nullptr; }),
+                 why(QStringLiteral("Alt+Space opened no system menu")));
+        // The menu on screen, asked from outside the station (MN_GETHMENU). Wine keeps a menu's
+        // texts to its own process, so there the last item shows itself by what it opens (its
+        // text is checked inside the process by the platform test).
+        if (!runningUnderWine()) {
+            const auto menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, 0x01E1, 0, 0));
+            QVERIFY(menu);
+            QCOMPARE(menuItemText(menu, GetMenuItemCount(menu) - 1), QStringLiteral("О программе"));
+        }
+        Win32Input::pressKey(VK_UP); // from the first item round to the last
+        Win32Input::pressKey(VK_RETURN);
+        HWND about = nullptr;
+        QVERIFY2(waitUntil([&] {
+                     about = visibleWindow(AboutTitle);
+                     return about && GetForegroundWindow() == about;
+                 }),
+                 why(QStringLiteral("choosing «О программе» opened no About box")));
+    }
+
+    // Enter presses OK: with no operator configured the sign-in passes at once.
+    void confirmAboutBox()
+    {
+        Win32Input::pressKey(VK_RETURN);
+        QVERIFY2(waitUntil([] { return visibleWindow(AboutTitle) == nullptr; }),
+                 why(QStringLiteral("OK did not close the About box")));
+        QVERIFY2(waitUntil([&] { return GetForegroundWindow() == m_window; }),
+                 "the main window did not get the keyboard back");
+    }
+
+    void answerEverything()
+    {
+        Win32Input::type(Code);
+        Win32Input::pressKey(VK_TAB);
+        Win32Input::type(QStringLiteral("Сидорова В.Г."));
+        Win32Input::pressKey(VK_RETURN);
+        // Start parks the pointer in the screen's top-left corner: the sign that a run began.
+        QVERIFY2(waitUntil([] {
+                     POINT at{};
+                     return GetCursorPos(&at) && at.x == 0 && at.y == 0;
+                 }),
+                 why(QStringLiteral("the questionnaire did not start")));
+        for (const int point : Points) {
+            Win32Input::pressKey(static_cast<WORD>('0' + point));
+            Win32Input::pressKey(VK_RETURN);
+        }
+        // The personal data, left as they are.
+        Win32Input::pressKey(VK_RETURN);
+        QVERIFY2(waitUntil([&] { return QFile::exists(reportPath()); }),
+                 why(QStringLiteral("no report at %1").arg(reportPath())));
+    }
+
+private slots:
+    void init()
+    {
+        m_tray = std::make_unique<TrayWindow>();
+        QVERIFY(m_tray->visible());
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid());
+        m_window = nullptr;
+    }
+
+    void cleanup()
+    {
+        if (m_station.state() != QProcess::NotRunning) {
+            m_station.kill();
+            m_station.waitForFinished(5000);
+        }
+        m_folder.reset();
+        m_tray.reset();
+    }
+
+    // A whole respondent by keys; the report is the one the Linux build writes for the same
+    // answers, byte for byte but for the lines of the clock.
+    void wholeRoadByKeys()
+    {
+        STEP(startStation());
+        STEP(openAboutBox());
+        STEP(confirmAboutBox());
+        STEP(answerEverything());
+        QVERIFY(m_station.state() == QProcess::Running); // the thank-you screen stays
+
+        // Closing the window gives the taskbar back. The close goes once the station has taken
+        // every key sent before (a message sent to it returns then): a close that arrived in
+        // the middle of the save under Wine was seen to go unanswered.
+        DWORD_PTR ignored = 0;
+        QVERIFY(SendMessageTimeoutW(m_window, WM_NULL, 0, 0, SMTO_NORMAL, WaitMs, &ignored));
+        QTest::qWait(500);
+        PostMessageW(m_window, WM_CLOSE, 0, 0);
+        QVERIFY2(waitUntil([&] { return m_station.state() == QProcess::NotRunning; }),
+                 why(QStringLiteral("the station did not end")));
+        QCOMPARE(m_station.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_station.exitCode(), 0);
+        QVERIFY2(m_tray->visible(), "the taskbar was not shown again");
+
+        QFile report(reportPath());
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        QFile expected(QStringLiteral(ORIN_ROAD_FIXTURE));
+        QVERIFY(expected.open(QIODevice::ReadOnly));
+        const QByteArray written = maskedReport(report.readAll());
+        const QByteArray wanted = expected.readAll();
+        const QList<QByteArray> got = written.split('\n');
+        const QList<QByteArray> want = wanted.split('\n');
+        for (int n = 0; n < std::min(got.size(), want.size()); ++n)
+            QCOMPARE(QByteArray::number(n + 1) + ": " + got.at(n),
+                     QByteArray::number(n + 1) + ": " + want.at(n));
+        QCOMPARE(written, wanted);
+    }
+
+    // However the station ends, its guardian gives the taskbar back: here it is killed.
+    void killedStationGivesTheTaskbarBack()
+    {
+#ifndef ORIN_TASKBAR_GUARDIAN
+        QSKIP("this build has no taskbar guardian yet: a station killed outright leaves the "
+              "taskbar hidden (define ORIN_TASKBAR_GUARDIAN for this test once it has one)");
+#endif
+        STEP(startStation());
+        m_station.kill(); // TerminateProcess: no close event, no clean-up of its own
+        QVERIFY(m_station.waitForFinished(WaitMs));
+        QVERIFY2(waitUntil([&] { return m_tray->visible(); }),
+                 "the taskbar stayed hidden after the station was killed");
+    }
+};
+
+QTEST_MAIN(WindowsRoadTest)
+#include "WindowsRoadTest.moc"
