@@ -24,7 +24,8 @@ public:
     explicit Finder(bool includeBackups) : m_includeBackups(includeBackups) {}
 
     // One file (or link, pipe, device) named on the command line or met in a folder.
-    void consider(const QFileInfo& info, const QString& shown)
+    // `canonical` is the file's canonical path where the caller knows it already.
+    void consider(const QFileInfo& info, const QString& shown, const QString& canonical = {})
     {
         const QString name = info.fileName();
         const bool report = isReportFileName(name, m_includeBackups);
@@ -41,7 +42,7 @@ public:
             note(m_found.refused, shown,
                  QStringLiteral("не обычный файл (канал, устройство или сокет): не читается"));
         } else {
-            const QString key = info.canonicalFilePath();
+            const QString key = canonical.isEmpty() ? info.canonicalFilePath() : canonical;
             const auto first = m_seen.constFind(key);
             if (first != m_seen.cend()) {
                 note(m_found.skipped, shown,
@@ -67,10 +68,16 @@ public:
         std::sort(entries.begin(), entries.end(), [](const QFileInfo& a, const QFileInfo& b) {
             return a.filePath() < b.filePath();
         });
+        // The search never enters a link to a folder, so below the folder's canonical path an
+        // entry that is no link has its own canonical path already: no lookup of every file's
+        // path, component by component, is needed.
+        const QString root = QFileInfo(folder).canonicalFilePath();
+        const qsizetype rootLength = QDir(folder).path().size();
         for (const QFileInfo& entry : entries) {
             const QString shown = QDir::toNativeSeparators(entry.filePath());
             if (!entry.isDir())
-                consider(entry, shown);
+                consider(entry, shown,
+                         entry.isSymLink() ? QString() : root + entry.filePath().mid(rootLength));
             else if (entry.isSymLink())
                 note(m_found.skipped, shown,
                      QStringLiteral("ссылка на папку: поиск по ссылкам на папки не идёт"));
