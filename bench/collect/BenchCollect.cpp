@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 #ifdef Q_OS_WIN
@@ -36,7 +37,8 @@ double processCpuSeconds()
 #endif
 }
 
-// A mix of runs: both decimal separators, with and without personal data.
+// A mix of runs: both decimal separators; every choice made, none made with the text fields
+// left as the station's placeholder, or the personal data skipped.
 StationRun runNumber(int i)
 {
     StationRun run;
@@ -46,9 +48,25 @@ StationRun runNumber(int i)
     if (i % 2 == 0) {
         run.formats = RegionalFormats::fromLocale(QLocale("ru_RU"));
         run.personal = SampleRespondent::everyChoice();
+    } else if (i % 3 == 0) {
+        for (QString PersonalData::*text : PersonalTexts)
+            run.personal.*text = QString::fromUtf8(FieldPlaceholder);
     }
     return run;
 }
+
+struct Timing
+{
+    double cpuMs = 0;
+    qint64 wallMs = 0;
+};
+
+struct Case
+{
+    const char* what;
+    QStringList options;
+    double markCpuMs; // 0: none
+};
 
 } // namespace
 
@@ -56,6 +74,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 10'000;
+    const int rounds = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 5;
 
     QTemporaryDir dir;
     if (!dir.isValid()) {
@@ -73,27 +92,65 @@ int main(int argc, char* argv[])
         }
     }
 
-    const QString table = dir.filePath(QStringLiteral("table.csv"));
-    QBuffer out;
-    QBuffer err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    QElapsedTimer wall;
-    const double cpuBefore = processCpuSeconds();
-    wall.start();
-    const int status = CollectCommand::run(
-        {QStringLiteral("orin-collect"), QStringLiteral("-o"), table, results}, out, err);
-    const qint64 wallMs = wall.elapsed();
-    const double cpuMs = (processCpuSeconds() - cpuBefore) * 1000.0;
+    const QString csv = dir.filePath(QStringLiteral("table.csv"));
+    const QString xlsx = dir.filePath(QStringLiteral("table.xlsx"));
+    const QString chart = dir.filePath(QStringLiteral("profiles.svg"));
+    const std::vector<Case> cases{
+        {"table (CSV)", {QStringLiteral("-o"), csv}, 0},
+        {"table, summary, chart (CSV)",
+         {QStringLiteral("-o"), csv, QStringLiteral("--summary"), QStringLiteral("--chart"), chart},
+         0},
+        {"workbook, summary, chart (xlsx)",
+         {QStringLiteral("--format"), QStringLiteral("xlsx"), QStringLiteral("-o"), xlsx,
+          QStringLiteral("--summary"), QStringLiteral("--chart"), chart},
+         1000},
+    };
 
-    if (status != CollectCommand::AllRead) {
-        std::fprintf(stderr, "bench_collect: collection failed (%d):\n%s", status,
-                     err.data().constData());
-        return 1;
+    std::printf("bench_collect: %d reports written by the station's writer; CPU and wall time of "
+                "orin-collect in this process, median of %d rounds (the first round apart)\n",
+                count, rounds);
+    bool missed = false;
+    for (const Case& c : cases) {
+        std::vector<Timing> timings;
+        for (int round = 0; round <= rounds; ++round) {
+            QBuffer out;
+            QBuffer err;
+            out.open(QIODevice::WriteOnly);
+            err.open(QIODevice::WriteOnly);
+            QElapsedTimer wall;
+            const double cpuBefore = processCpuSeconds();
+            wall.start();
+            const int status = CollectCommand::run(QStringList{QStringLiteral("orin-collect")} +
+                                                       c.options + QStringList{results},
+                                                   out, err);
+            Timing t{(processCpuSeconds() - cpuBefore) * 1000.0, wall.elapsed()};
+            if (status != CollectCommand::AllRead) {
+                std::fprintf(stderr, "bench_collect: %s failed (%d):\n%s", c.what, status,
+                             err.data().constData());
+                return 1;
+            }
+            timings.push_back(t);
+        }
+        const Timing first = timings.front();
+        std::vector<Timing> warm(timings.begin() + 1, timings.end());
+        std::sort(warm.begin(), warm.end(),
+                  [](const Timing& a, const Timing& b) { return a.cpuMs < b.cpuMs; });
+        const Timing median = warm[warm.size() / 2];
+        QString mark;
+        if (c.markCpuMs > 0) {
+            const bool ok = median.cpuMs <= c.markCpuMs;
+            missed = missed || !ok;
+            mark = QStringLiteral("  mark <= %1 ms CPU: %2")
+                       .arg(c.markCpuMs)
+                       .arg(ok ? QStringLiteral("ok") : QStringLiteral("MISSED"));
+        }
+        std::printf("  %-32s %5.0f ms CPU %5lld ms wall (first round %4.0f ms CPU)%s\n", c.what,
+                    median.cpuMs, static_cast<long long>(median.wallMs), first.cpuMs,
+                    qPrintable(mark));
     }
-    std::printf("bench_collect: %d reports collected into a %.1f MB table in %lld ms wall, "
-                "%.0f ms CPU (%.1f us CPU per report)\n",
-                count, static_cast<double>(QFileInfo(table).size()) / 1e6,
-                static_cast<long long>(wallMs), cpuMs, cpuMs * 1000.0 / count);
-    return 0;
+    std::printf("  sizes: table %.1f MB, workbook %.1f MB, chart %.1f MB\n",
+                static_cast<double>(QFileInfo(csv).size()) / 1e6,
+                static_cast<double>(QFileInfo(xlsx).size()) / 1e6,
+                static_cast<double>(QFileInfo(chart).size()) / 1e6);
+    return missed ? 1 : 0;
 }
