@@ -44,5 +44,10 @@ windows: deps
 test-windows: windows
 	@JOBS=$(WINDOWS_TEST_JOBS) sh scripts/run-windows-tests.sh $(WINDOWS_BUILD_DIR)
 
+# The portable zip and the installer in $(WINDOWS_BUILD_DIR)/package/, each then tried under Wine.
+windows-package: windows
+	@cmake --build $(WINDOWS_BUILD_DIR) --target windows-package
+	@sh scripts/test-windows-package.sh $(WINDOWS_BUILD_DIR)
+
 clean:
 	rm -rf $(BUILD_DIR) $(WINDOWS_BUILD_DIR)

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,7 +15,8 @@
 // The Windows build as its users meet it (under Wine on the test run's X server, or on
 // Windows): the real ORINMotiv.exe in a folder of its own, driven by keys alone through its
 // system menu, the About box, the identification and a whole questionnaire, judged by the
-// report beside it and by what it did to the taskbar, a window of the test's own.
+// report beside it and by what it did to the taskbar, a window of the test's own. The package
+// tests run it against a deployed station (ORIN_INSTALLED_STATION).
 namespace {
 
 constexpr int WaitMs = 20000;
@@ -37,9 +39,11 @@ class WindowsRoadTest : public QObject
     QProcess m_station;
     HWND m_window = nullptr;
 
+    QString m_stationFolder;
+
     QString reportPath() const
     {
-        return m_folder->filePath(QStringLiteral("Results/") + Code + QStringLiteral(".ZK.txt"));
+        return m_stationFolder + QStringLiteral("/Results/") + Code + QStringLiteral(".ZK.txt");
     }
 
     // The titles of the visible top-level windows, for failure messages.
@@ -68,8 +72,22 @@ class WindowsRoadTest : public QObject
     // The installed station started; its window up and the taskbar hidden.
     void startStation()
     {
-        const QString exe = m_folder->filePath(QStringLiteral("ORINMotiv.exe"));
-        QVERIFY(QFile::copy(QStringLiteral(ORIN_STATION), exe));
+        // A station as deployed (ORIN_INSTALLED_STATION: a portable folder or an installation)
+        // runs as it is, with nothing of this build in its way; else a copy of the built one.
+        QString exe = qEnvironmentVariable("ORIN_INSTALLED_STATION");
+        if (!exe.isEmpty()) {
+            QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
+            for (const QString& name : bare.keys()) {
+                if (name.startsWith(QLatin1String("QT_")))
+                    bare.remove(name);
+            }
+            bare.insert(QStringLiteral("PATH"), QStringLiteral("C:\\windows\\system32;C:\\windows"));
+            m_station.setProcessEnvironment(bare);
+        } else {
+            exe = m_folder->filePath(QStringLiteral("ORINMotiv.exe"));
+            QVERIFY(QFile::copy(QStringLiteral(ORIN_STATION), exe));
+        }
+        m_stationFolder = QFileInfo(exe).absolutePath();
         m_station.setProcessChannelMode(QProcess::MergedChannels);
         m_station.start(exe, {});
         QVERIFY2(m_station.waitForStarted(WaitMs), qPrintable(m_station.errorString()));
@@ -194,13 +212,10 @@ private slots:
         QCOMPARE(written, wanted);
     }
 
-    // However the station ends, its guardian gives the taskbar back: here it is killed.
+    // However the station ends, its guardian (the station run again with --taskbar-guardian)
+    // gives the taskbar back: here the station is killed outright.
     void killedStationGivesTheTaskbarBack()
     {
-#ifndef ORIN_TASKBAR_GUARDIAN
-        QSKIP("this build has no taskbar guardian yet: a station killed outright leaves the "
-              "taskbar hidden (define ORIN_TASKBAR_GUARDIAN for this test once it has one)");
-#endif
         STEP(startStation());
         m_station.kill(); // TerminateProcess: no close event, no clean-up of its own
         QVERIFY(m_station.waitForFinished(WaitMs));
