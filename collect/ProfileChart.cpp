@@ -300,7 +300,7 @@ void writeLegend(QXmlStreamWriter& xml, const std::vector<CollectedReport>& repo
     } else if (!reports.empty()) {
         writeLegendLine(xml, 20, RespondentColour, QStringLiteral("2"), QStringLiteral("0.5"),
                         QStringLiteral("профиль одного респондента"));
-        writeLegendLine(xml, 260, MeanColour, QStringLiteral("3"), QStringLiteral("1"),
+        writeLegendLine(xml, 300, MeanColour, QStringLiteral("3"), QStringLiteral("1"),
                         QStringLiteral("среднее по группе, полоса: ± 1 стандартное отклонение"));
     }
     xml.writeEndElement();
