@@ -230,6 +230,10 @@ const std::array<const char*, 14> PersonalDataInstruction{
     "           Приступайте к ответам на вопросы о себе.",
 };
 
+const std::array<const char*, 5> ThankYouLines{
+    "", "", "Задание выполнено.", "", "Спасибо за работу.",
+};
+
 const std::array<const char*, ScaleCount> ScaleLabels{
     "    Мотивационный потенциальный балл (min 1 - max 7)",
     "           Уровень активации работой (min 1 - max 7)",

@@ -20,6 +20,9 @@ extern const IndexedTable<Options3, Parts[3].firstStep, Parts[3].lastStep> Part4
 static_assert(std::tuple_size_v<decltype(Options3::option)> == Parts[3].points);
 
 extern const std::array<const char*, 14> PersonalDataInstruction;
+// The thank-you screen's lines, centred in the instruction box in bold blue at this size.
+extern const std::array<const char*, 5> ThankYouLines;
+inline constexpr int ThankYouPointSize = 24;
 
 // Scales of the report: label (52 characters, right-aligned) and number of steps.
 inline constexpr int ScaleCount = 7;

@@ -194,12 +194,11 @@ void StepMachine::finish()
     s.bbContinue.visible = false;
     s.sbShotInstr.visible = false;
     s.mInstruction = InstructionState{};
-    s.mInstruction.pointSize = 24;
+    s.mInstruction.pointSize = ThankYouPointSize;
     s.mInstruction.bold = true;
     s.mInstruction.colour = TextColour::Blue;
     s.mInstruction.centred = true;
-    s.mInstruction.lines = QStringList{QString(), QString(), QStringLiteral("Задание выполнено."),
-                                       QString(), QStringLiteral("Спасибо за работу.")};
+    s.mInstruction.lines = textLines(ThankYouLines);
     run.personal = s.personal;
     m_report.AppendReportBody(run);
     const QString saved = m_report.WriteReport(run);

@@ -2,9 +2,9 @@
 
 #include "CachedLookButton.h"
 #include "CaptionBox.h"
-#include "FontSetup.h"
 #include "FormControls.h"
 #include "ScaleGeometry.h"
+#include "SurveyLayout.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -46,8 +46,8 @@ void AnswerScaleView::build()
 {
     m_group = new QButtonGroup(this);
     m_group->setExclusive(true);
-    const QFont numeralFont = FontSetup::pointFont(FontSetup::System, 24, true);
-    const QFont captionFont = FontSetup::pointFont(FontSetup::MsSansSerif, 10);
+    const QFont numeralFont = SurveyLayout::numeralFont();
+    const QFont captionFont = SurveyLayout::captionFont();
     for (int k = 1; k <= AnswerScale::MaxPoints; ++k) {
         auto* caption = new CaptionBox(m_box, QStringLiteral("ScaleCaption%1").arg(k),
                                        ScaleGeometry::caption(k), captionFont);

@@ -30,19 +30,4 @@ void installFontSubstitutes()
     });
 }
 
-QFont pixelFont(const char* family, int pixelSize, bool bold)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-QFont pointFont(const char* family, int pointSize, bool bold)
-{
-    QFont font(QString::fromLatin1(family), pointSize);
-    font.setBold(bold);
-    return font;
-}
-
 } // namespace FontSetup

@@ -15,7 +15,19 @@ inline constexpr const char* System = "System";
 // Registers the replacements once; later calls do nothing. Call before the first window.
 void installFontSubstitutes();
 
-QFont pixelFont(const char* family, int pixelSize, bool bold = false);
-QFont pointFont(const char* family, int pointSize, bool bold = false);
+inline QFont pixelFont(const char* family, int pixelSize, bool bold = false)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+inline QFont pointFont(const char* family, int pointSize, bool bold = false)
+{
+    QFont font(QString::fromLatin1(family), pointSize);
+    font.setBold(bold);
+    return font;
+}
 
 } // namespace FontSetup

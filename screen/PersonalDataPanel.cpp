@@ -1,8 +1,8 @@
 #include "PersonalDataPanel.h"
 
 #include "FieldTextValidator.h"
-#include "FontSetup.h"
 #include "FormControls.h"
+#include "PersonalDataLayout.h"
 #include "TextTable.h"
 
 #include <QButtonGroup>
@@ -13,80 +13,16 @@
 #include <span>
 
 using namespace FormControls;
-
-namespace {
-
-// One radio group a choice of PersonalChoices, in that order.
-struct RadioGroupLayout
-{
-    const char* name;
-    const char* caption;
-    QRect geometry;
-};
-
-const std::array<RadioGroupLayout, PersonalChoices.size()> RadioGroups{{
-    {"rgSex", "1. Пол", {8, 3, 121, 70}},
-    {"rgAge", "2. Возраст", {8, 80, 121, 112}},
-    {"rgEducation", "3. Образование", {136, 3, 209, 190}},
-    {"rgStanding", "4. Стаж работы на данном предприятии", {352, 3, 337, 190}},
-    {"rgStandingPr", "5. Время работы в данной должности", {696, 3, 305, 190}},
-}};
-
-struct LabelLayout
-{
-    const char* name;
-    const char* text;
-    QRect geometry;
-    Qt::Alignment alignment;
-};
-
-const std::array<LabelLayout, 3> Labels{{
-    {"lbBusinessEducation",
-     "Наличие образования в области бизнеса",
-     {8, 200, 314, 20},
-     Qt::AlignLeft | Qt::AlignTop},
-    {"lbAcademicDegree",
-     "Наличие ученой степени",
-     {128, 240, 189, 20},
-     Qt::AlignRight | Qt::AlignTop},
-    {"lbPosition",
-     "Название занимаемой должности",
-     {57, 280, 260, 20},
-     Qt::AlignRight | Qt::AlignTop},
-}};
-
-// One field a text of PersonalTexts, in that order.
-struct FieldLayout
-{
-    const char* name;
-    QRect geometry;
-};
-
-const std::array<FieldLayout, PersonalTexts.size()> Fields{{
-    {"ed31", {328, 200, 673, 28}},
-    {"ed32", {328, 240, 673, 28}},
-    {"ed33", {328, 280, 673, 28}},
-}};
-
-// The items fill the group below its caption in equal rows, as a radio group arranges them.
-QRect itemGeometry(const QGroupBox* group, int item, int count)
-{
-    const QRect inside = group->contentsRect();
-    const int rowHeight = inside.height() / count;
-    const int top = inside.top() + (inside.height() % count) / 2;
-    return QRect(8, top + item * rowHeight, group->width() - 10, rowHeight);
-}
-
-} // namespace
+using namespace PersonalDataLayout;
 
 PersonalDataPanel::PersonalDataPanel(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("pa4"));
-    setGeometry(8, 368, 1012, 313);
+    setGeometry(PersonalDataLayout::Panel);
     // Lowered outside, raised inside.
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     setAutoFillBackground(true);
-    const QFont font = FontSetup::pixelFont(FontSetup::MsSansSerif, 16);
+    const QFont font = PersonalDataLayout::font();
     setFont(font);
 
     std::array<QList<QWidget*>, 5> groupButtons;
@@ -100,7 +36,7 @@ PersonalDataPanel::PersonalDataPanel(QWidget* parent) : QFrame(parent)
         for (int i = 0; i < count; ++i) {
             auto* item = new QRadioButton(text(choice.items[static_cast<std::size_t>(i)]), box);
             item->setObjectName(QStringLiteral("%1Item%2").arg(QLatin1String(layout.name)).arg(i));
-            item->setGeometry(itemGeometry(box, i, count));
+            item->setGeometry(itemGeometry(box->contentsRect(), box->width(), i, count));
             buttons->addButton(item, i);
             groupButtons[g] << item;
         }

@@ -8,6 +8,7 @@
 #include "ResourcePaths.h"
 #include "ScaleGeometry.h"
 #include "StatusPanel.h"
+#include "SurveyLayout.h"
 #include "TextBox.h"
 
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include <QStatusBar>
 
 using namespace FormControls;
+using namespace SurveyLayout;
 
 namespace {
 
@@ -37,8 +39,8 @@ QColor colourOf(TextColour colour)
 // The question and job texts: word-wrapped.
 TextBox* questionText(QWidget* parent, const char* name, const QRect& geometry)
 {
-    return new TextBox(parent, QString::fromLatin1(name), geometry,
-                       FontSetup::pixelFont(FontSetup::CourierNew, 21), TextBox::Wrap::Words);
+    return new TextBox(parent, QString::fromLatin1(name), geometry, itemFont(),
+                       TextBox::Wrap::Words);
 }
 
 } // namespace
@@ -47,29 +49,23 @@ SurveyPanel::SurveyPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("paTest"));
     setAutoFillBackground(true);
-    const QFont boxFont = FontSetup::pixelFont(FontSetup::Arial, 19);
+    const QFont font = boxFont();
 
-    m_questionBox =
-        groupBox(this, "gbQuestions", QString(), QRect(128, 368, 769, 116), boxFont, Maroon);
-    m_question = questionText(m_questionBox, "mQuestion", QRect(16, 24, 744, 81));
+    m_questionBox = groupBox(this, "gbQuestions", QString(), QuestionBox, font, Maroon);
+    m_question = questionText(m_questionBox, "mQuestion", QuestionText);
 
-    m_instructionBox = groupBox(this, "gbInstr", QStringLiteral(" Инструкция к анкете "),
-                                QRect(8, 8, 1008, 353), boxFont, Maroon);
-    // The instruction's lines are broken by hand for this width: 88 characters fit only with
-    // whole-pixel advances (11 px a character), as the font has on Windows.
-    m_instructionFont = FontSetup::pixelFont(FontSetup::CourierNew, 19);
-    m_instructionFont.setHintingPreference(QFont::PreferFullHinting);
-    m_instruction = new TextBox(m_instructionBox, QStringLiteral("mInstruction"),
-                                QRect(8, 24, 990, 321), m_instructionFont, TextBox::Wrap::None);
+    m_instructionBox =
+        groupBox(this, "gbInstr", text(InstructionTitle), InstructionBox, font, Maroon);
+    m_instructionFont = instructionFont();
+    m_instruction = new TextBox(m_instructionBox, QStringLiteral("mInstruction"), InstructionText,
+                                m_instructionFont, TextBox::Wrap::None);
 
-    m_jobABox = groupBox(this, "gbA", QStringLiteral("Работа А."), QRect(150, 366, 315, 131),
-                         boxFont, Maroon);
-    m_jobA = questionText(m_jobABox, "meA", QRect(8, 24, 297, 98));
-    m_jobBBox = groupBox(this, "gbB", QStringLiteral("Работа Б."), QRect(560, 366, 313, 131),
-                         boxFont, Maroon);
-    m_jobB = questionText(m_jobBBox, "meB", QRect(8, 24, 297, 98));
+    m_jobABox = groupBox(this, "gbA", text(JobATitle), JobABox, font, Maroon);
+    m_jobA = questionText(m_jobABox, "meA", JobText);
+    m_jobBBox = groupBox(this, "gbB", text(JobBTitle), JobBBox, font, Maroon);
+    m_jobB = questionText(m_jobBBox, "meB", JobText);
 
-    m_answerBox = groupBox(this, "gbAnswer", QString(), ScaleGeometry::FullBox, boxFont, Maroon);
+    m_answerBox = groupBox(this, "gbAnswer", QString(), ScaleGeometry::FullBox, font, Maroon);
     // The answer scale's one stop of the keyboard: the digit keys choose there.
     m_answerBox->setFocusPolicy(Qt::StrongFocus);
     m_scale = new AnswerScaleView(m_answerBox);

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs the benchmarks built in the given build folder on a private X server and prints one
-# table: each figure of the station, of the floor (the least Qt program of the same shape,
-# measured in the same run, interleaved with it) and their ratio, against its mark.
+# table: each figure of the station, of the floor (the least Qt program that shows the same
+# screens, measured in the same run, interleaved with it) and their ratio, against its mark.
 #   BENCH_START_RUNS, BENCH_MEMORY_RUNS, BENCH_LATENCY_ROUNDS change how often each is measured.
 set -eu
 build_dir=${1:-build}

@@ -1,40 +1,57 @@
 #include "FloorWindow.h"
 
+#include "PersonalDataLayout.h"
 #include "Resource.h"
 #include "ScaleGeometry.h"
+#include "SurveyLayout.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTextEdit>
 
+using namespace Resource;
+
 namespace {
 
-QTextEdit* textBox(QWidget* parent, const QRect& geometry)
+QTextEdit* textBox(QWidget* parent, const QRect& geometry, const QFont& font)
 {
     auto* box = new QTextEdit(parent);
     box->setGeometry(geometry);
+    box->setFont(font);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return box;
 }
 
-// The station's own texts, so that both draw the same glyphs and lay out the same lines.
-QString itemText(int item)
+QGroupBox* groupBox(QWidget* parent, const QString& title, const QRect& geometry, const QFont& font)
 {
-    using namespace Resource;
-    if (Part1Questions.contains(item))
-        return text(Part1Questions.at(item));
-    if (Part2Questions.contains(item))
-        return text(Part2Questions.at(item));
-    if (JobPairs.contains(item))
-        return text(JobPairs.at(item).a) + QLatin1Char('\n') + text(JobPairs.at(item).b);
-    if (Part4Questions.contains(item))
-        return text(Part4Questions.at(item));
-    return QStringLiteral("Спасибо за участие!");
+    auto* box = new QGroupBox(title, parent);
+    box->setGeometry(geometry);
+    box->setFont(font);
+    return box;
+}
+
+QString lines(std::span<const char* const> table)
+{
+    return textLines(table).join(QLatin1Char('\n'));
+}
+
+QString plain(const char* text)
+{
+    return ::text(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+QRect areaIn(const QWidget* window, const QWidget* control)
+{
+    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
 }
 
 } // namespace
@@ -44,37 +61,78 @@ FloorWindow::FloorWindow()
     setWindowTitle(QStringLiteral("floor"));
     setFocusPolicy(Qt::StrongFocus);
     resize(1024, 749);
+    const QFont boxFont = SurveyLayout::boxFont();
+    const QFont itemFont = SurveyLayout::itemFont();
 
-    auto* instructionBox = new QGroupBox(QStringLiteral("Инструкция"), this);
-    instructionBox->setGeometry(8, 8, 1008, 353);
-    textBox(instructionBox, QRect(8, 24, 990, 321))
-        ->setPlainText(textLines(Resource::Parts.front().instruction).join(QLatin1Char('\n')));
+    auto* instructionBox =
+        groupBox(this, text(SurveyLayout::InstructionTitle), SurveyLayout::InstructionBox, boxFont);
+    m_instruction =
+        textBox(instructionBox, SurveyLayout::InstructionText, SurveyLayout::instructionFont());
 
-    auto* questionBox = new QGroupBox(QStringLiteral("Вопрос"), this);
-    questionBox->setGeometry(128, 368, 769, 116);
-    m_question = textBox(questionBox, QRect(16, 24, 744, 81));
+    m_questionBox = groupBox(this, QString(), SurveyLayout::QuestionBox, boxFont);
+    m_question = textBox(m_questionBox, SurveyLayout::QuestionText, itemFont);
 
-    m_answerBox = new QGroupBox(QStringLiteral("Шкала оценок"), this);
-    m_answerBox->setGeometry(ScaleGeometry::FullBox);
+    const std::array<QRect, 2> jobBoxes{SurveyLayout::JobABox, SurveyLayout::JobBBox};
+    const std::array<const char*, 2> jobTitles{SurveyLayout::JobATitle, SurveyLayout::JobBTitle};
+    for (std::size_t j = 0; j < 2; ++j) {
+        m_jobBoxes[j] = groupBox(this, text(jobTitles[j]), jobBoxes[j], boxFont);
+        m_jobs[j] = textBox(m_jobBoxes[j], SurveyLayout::JobText, itemFont);
+        m_jobBoxes[j]->hide();
+    }
+
+    m_answerBox = groupBox(this, QString(), ScaleGeometry::FullBox, boxFont);
     m_group = new QButtonGroup(this);
-    const Anchors& anchors = Resource::Part1Anchors.at(0);
-    const std::array<QString, 3> captions{text(anchors.low), text(anchors.middle),
-                                          text(anchors.high)};
-    for (int k = 1; k <= 7; ++k) {
+    for (int k = 1; k <= AnswerScale::MaxPoints; ++k) {
         auto* point = new QPushButton(QString::number(k), m_answerBox);
         point->setGeometry(ScaleGeometry::button(k));
+        point->setFont(SurveyLayout::numeralFont());
         point->setCheckable(true);
         point->setFocusPolicy(Qt::NoFocus);
         m_group->addButton(point, k);
         m_points[std::size_t(k - 1)] = point;
-        if (k % 3 == 1) {
-            auto* caption = new QLabel(captions[std::size_t(k / 3)], m_answerBox);
-            caption->setGeometry(ScaleGeometry::caption(k));
-            caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            caption->setWordWrap(true);
+        auto* caption = new QLabel(m_answerBox);
+        caption->setGeometry(ScaleGeometry::caption(k));
+        caption->setFont(SurveyLayout::captionFont());
+        caption->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        caption->setWordWrap(true);
+        caption->hide();
+        m_captions[std::size_t(k - 1)] = caption;
+    }
+
+    m_personal = buildPersonalData();
+    m_personal->hide();
+    showStep(FirstStep);
+}
+
+QWidget* FloorWindow::buildPersonalData()
+{
+    auto* panel = new QFrame(this);
+    panel->setGeometry(PersonalDataLayout::Panel);
+    panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    panel->setAutoFillBackground(true);
+    panel->setFont(PersonalDataLayout::font());
+    for (std::size_t g = 0; g < PersonalChoices.size(); ++g) {
+        const auto& layout = PersonalDataLayout::RadioGroups[g];
+        auto* box = groupBox(panel, text(layout.caption), layout.geometry, panel->font());
+        const auto& items = PersonalChoices[g].items;
+        const int count = static_cast<int>(items.size());
+        for (int i = 0; i < count; ++i) {
+            auto* item = new QRadioButton(text(items[std::size_t(i)]), box);
+            item->setGeometry(
+                PersonalDataLayout::itemGeometry(box->contentsRect(), box->width(), i, count));
         }
     }
-    showItem(0);
+    for (const auto& layout : PersonalDataLayout::Labels) {
+        auto* label = new QLabel(text(layout.text), panel);
+        label->setGeometry(layout.geometry);
+        label->setAlignment(layout.alignment);
+    }
+    for (const auto& layout : PersonalDataLayout::Fields) {
+        auto* field = new QLineEdit(text(FieldPlaceholder), panel);
+        field->setGeometry(layout.geometry);
+    }
+    return panel;
 }
 
 void FloorWindow::showOnScreen()
@@ -87,33 +145,112 @@ void FloorWindow::showOnScreen()
 
 QRect FloorWindow::pointArea(int k) const
 {
-    const QPushButton* point = m_points[std::size_t(k - 1)];
-    return QRect(point->mapTo(this, QPoint(0, 0)), point->size());
+    return areaIn(this, m_points[std::size_t(k - 1)]);
 }
 
 QRect FloorWindow::itemArea() const
 {
-    return QRect(m_question->mapTo(this, QPoint(0, 0)), m_question->size());
+    return areaIn(this, m_questionBox) | areaIn(this, m_jobBoxes[0]) | areaIn(this, m_jobBoxes[1]) |
+           areaIn(this, m_personal);
 }
 
-void FloorWindow::showItem(int item)
+QRect FloorWindow::instructionArea() const
 {
-    m_item = item;
-    m_question->setPlainText(itemText(item));
+    return areaIn(this, m_instruction);
+}
+
+void FloorWindow::setCaption(int k, const QString& text)
+{
+    QLabel* caption = m_captions[std::size_t(k - 1)];
+    caption->setText(text);
+    caption->show();
+}
+
+void FloorWindow::enterPart(const Part& part)
+{
+    m_instruction->setPlainText(lines(part.instruction));
+    // 7 points, then 5, then 3: the box narrows round the points that stay.
+    m_shownPoints = part.points;
+    m_answerBox->setGeometry(ScaleGeometry::box(part.points));
+    for (int k = 1; k <= AnswerScale::MaxPoints; ++k) {
+        m_points[std::size_t(k - 1)]->setVisible(k <= part.points);
+        m_captions[std::size_t(k - 1)]->hide();
+    }
+    for (std::size_t i = 0; i < part.labels.size(); ++i)
+        setCaption(int(i) + 1, plain(part.labels[i]));
+    m_answerBox->setTitle(text(part.scaleCaption));
+    const bool questions = part.items == ItemKind::Question;
+    m_questionBox->setTitle(text(part.caption));
+    m_questionBox->setVisible(questions);
+    for (QGroupBox* box : m_jobBoxes)
+        box->setVisible(!questions);
+}
+
+void FloorWindow::showStep(int step)
+{
+    m_step = step;
     // No point is chosen for a new item.
     m_group->setExclusive(false);
     for (QPushButton* point : m_points)
         point->setChecked(false);
     m_group->setExclusive(true);
+
+    const Part* part = partOfStep(step);
+    if (part && step == part->firstStep)
+        enterPart(*part);
+    if (step == FirstStep)
+        m_questionBox->setTitle(text(ExampleCaption));
+    else if (step == FirstStep + 1)
+        m_questionBox->setTitle(text(Parts.front().caption));
+
+    if (Part1Questions.contains(step)) {
+        m_question->setPlainText(plain(Part1Questions.at(step)));
+        const Anchors& anchors = Part1Anchors.at(step);
+        setCaption(1, plain(anchors.low));
+        setCaption(4, plain(anchors.middle));
+        setCaption(7, plain(anchors.high));
+    } else if (Part2Questions.contains(step)) {
+        m_question->setPlainText(plain(Part2Questions.at(step)));
+    } else if (JobPairs.contains(step)) {
+        m_jobs[0]->setPlainText(plain(JobPairs.at(step).a));
+        m_jobs[1]->setPlainText(plain(JobPairs.at(step).b));
+    } else if (Part4Questions.contains(step)) {
+        m_question->setPlainText(plain(Part4Questions.at(step)));
+        for (int k = 1; k <= Parts.back().points; ++k)
+            setCaption(k, plain(Part4Options.at(step).option[std::size_t(k - 1)]));
+    } else if (step == PersonalDataStep) {
+        m_instruction->setPlainText(lines(PersonalDataInstruction));
+        m_questionBox->hide();
+        m_answerBox->hide();
+        m_personal->show();
+        m_personal->raise();
+    } else {
+        showThanks();
+    }
+}
+
+void FloorWindow::showThanks()
+{
+    m_personal->hide();
+    QFont font = m_instruction->font();
+    font.setPointSize(ThankYouPointSize);
+    font.setBold(true);
+    m_instruction->setFont(font);
+    QPalette colours = m_instruction->palette();
+    colours.setColor(QPalette::Text, Qt::blue);
+    m_instruction->setPalette(colours);
+    m_instruction->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    m_instruction->setPlainText(lines(ThankYouLines));
 }
 
 void FloorWindow::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    if (m_item <= Resource::LastQuestionStep && key >= Qt::Key_1 && key <= Qt::Key_7)
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (m_step <= LastQuestionStep && key >= Qt::Key_1 && key < Qt::Key_1 + m_shownPoints)
         m_points[std::size_t(key - Qt::Key_1)]->setChecked(true);
-    else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_group->checkedId() > 0)
-        showItem(m_item + 1);
+    else if (enter && (m_group->checkedId() > 0 || m_step == PersonalDataStep))
+        showStep(m_step + 1);
     else
         QWidget::keyPressEvent(event);
 }

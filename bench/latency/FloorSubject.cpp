@@ -11,6 +11,7 @@ public:
     QWidget* window() const override { return const_cast<FloorWindow*>(&m_window); }
     QRect pointArea(int point) const override { return m_window.pointArea(point); }
     QRect itemArea() const override { return m_window.itemArea(); }
+    QRect instructionArea() const override { return m_window.instructionArea(); }
     const char* name() const override { return "floor"; }
 
 private:

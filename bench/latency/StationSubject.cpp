@@ -48,6 +48,8 @@ public:
                areaOf(window(), "pa4");
     }
 
+    QRect instructionArea() const override { return areaOf(window(), "mInstruction"); }
+
     const char* name() const override { return "station"; }
 
 private:

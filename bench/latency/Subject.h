@@ -17,6 +17,8 @@ public:
     // In window coordinates.
     virtual QRect pointArea(int point) const = 0;
     virtual QRect itemArea() const = 0;
+    // Where the thank-you text shows.
+    virtual QRect instructionArea() const = 0;
     virtual const char* name() const = 0;
 };
 

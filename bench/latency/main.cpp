@@ -1,7 +1,8 @@
 // Answer latency of the station against the floor: each window is built in this process and
 // answered through a whole run by real key events (XTest); a key's latency is the time from
 // sending it to the first drawing into the place where its result shows (XDamage): the chosen
-// point for a digit, the next item for Enter.
+// point for a digit, the next item (or the personal data, or the thank-you text) for Enter.
+// Enter is reported by what it brings, each kind in a row of its own.
 //
 //   orin-bench-latency [rounds [station|floor]]
 //
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QWidget>
 #include <X11/Xlib.h>
+#include <array>
 #include <cstdio>
 #include <thread>
 
@@ -35,18 +37,49 @@ template <class F> auto onGui(F f)
     return result;
 }
 
+// What an Enter brings, one row of the table each.
+enum class EnterKind
+{
+    SamePart,     // the next item of the same part
+    NewPart,      // a new part: its instruction, scale and captions, question or job boxes
+    PersonalData, // the personal-data form and its instruction
+    ThankYou,     // the thank-you text
+};
+constexpr std::array<EnterKind, 4> EnterKinds{EnterKind::SamePart, EnterKind::NewPart,
+                                              EnterKind::PersonalData, EnterKind::ThankYou};
+
+EnterKind enterKindOf(int reached)
+{
+    if (reached == Resource::PersonalDataStep)
+        return EnterKind::PersonalData;
+    if (reached == Resource::FinishStep)
+        return EnterKind::ThankYou;
+    return Resource::partOfStep(reached)->firstStep == reached ? EnterKind::NewPart
+                                                               : EnterKind::SamePart;
+}
+
+const char* rowName(EnterKind kind)
+{
+    switch (kind) {
+    case EnterKind::SamePart:
+        return "Enter, next item of the same part";
+    case EnterKind::NewPart:
+        return "Enter, a new part";
+    case EnterKind::PersonalData:
+        return "Enter, the personal data";
+    case EnterKind::ThankYou:
+        return "Enter, the thank-you";
+    }
+    return "";
+}
+
 struct Latencies
 {
-    Samples digit, enter;
-    // Enter split by what it brings: the next item of the same part, or a new part's screen
-    // (instruction, scale and boxes) or the personal data. The floor's items are split alike.
-    Samples enterSamePart, enterNewPart;
-};
+    Samples digit;
+    std::array<Samples, EnterKinds.size()> enter;
 
-bool endsPart(int item)
-{
-    return item == Resource::partOfStep(item)->lastStep;
-}
+    Samples& of(EnterKind kind) { return enter[static_cast<std::size_t>(kind)]; }
+};
 
 class Rig
 {
@@ -91,20 +124,29 @@ public:
             m_subject->reachExample();
             return true;
         });
-        bool ok = active && press("4", area(4)) && press("Return", itemArea());
-        for (int n = 1; ok && n <= AnswerPlan::Items; ++n) {
-            const int point = AnswerPlan::pointFor(n);
-            const auto chosen = press(std::to_string(point), area(point));
-            const auto next = chosen ? press("Return", itemArea()) : std::nullopt;
-            ok = chosen && next;
-            if (ok && std::getenv("BENCH_VERBOSE"))
-                std::fprintf(stderr, "%s item %d: digit %.2f ms, Enter %.2f ms\n",
-                             m_subject->name(), n, *chosen, *next);
-            if (ok) {
-                into.digit.add(*chosen);
-                into.enter.add(*next);
-                (endsPart(n) ? into.enterNewPart : into.enterSamePart).add(*next);
+        // Every key a respondent presses: the example's, the 36 items', the personal data's.
+        bool ok = active;
+        for (int step = Resource::FirstStep; ok && step <= Resource::PersonalDataStep; ++step) {
+            std::optional<double> chosen;
+            if (step <= Resource::LastQuestionStep) {
+                const int point = step == Resource::FirstStep ? 4 : AnswerPlan::pointFor(step);
+                chosen = press(std::to_string(point), area(point));
+                ok = chosen.has_value();
             }
+            const int reached = step + 1;
+            const EnterKind kind = enterKindOf(reached);
+            const auto next =
+                ok ? press("Return", kind == EnterKind::ThankYou ? instructionArea() : itemArea())
+                   : std::nullopt;
+            ok = ok && next;
+            if (!ok)
+                break;
+            if (std::getenv("BENCH_VERBOSE"))
+                std::fprintf(stderr, "%s step %d: digit %.2f ms, Enter %.2f ms\n",
+                             m_subject->name(), step, chosen.value_or(0), *next);
+            if (chosen)
+                into.digit.add(*chosen);
+            into.of(kind).add(*next);
         }
         onGui([&] {
             m_subject.reset();
@@ -123,20 +165,23 @@ private:
     {
         return onGui([&] { return m_subject->itemArea(); });
     }
+    QRect instructionArea()
+    {
+        return onGui([&] { return m_subject->instructionArea(); });
+    }
 
     XClient& m_x;
     std::unique_ptr<Subject> m_subject; // lives and dies on the GUI thread
     unsigned long m_window = 0;
 };
 
-// Median and maximum for reading; the 99th percentile against its marks: one frame at 60 Hz
-// and half as much again as the floor.
+// Each row against its marks: the 99th percentile within half as much again as the floor's same
+// row, and no key over one frame at 60 Hz, as the maximum of the whole run.
 void report(const std::string& what, const Samples& station, const Samples& floor)
 {
     FigureRow{what + ", median", "ms", station.median(), floor.median(), {}, {}}.print();
-    FigureRow{what + ", p99", "ms", station.quantile(0.99), floor.quantile(0.99), 1.5, 16.7}
-        .print();
-    FigureRow{what + ", max", "ms", station.max(), floor.max(), {}, {}}.print();
+    FigureRow{what + ", p99", "ms", station.quantile(0.99), floor.quantile(0.99), 1.5, {}}.print();
+    FigureRow{what + ", max", "ms", station.max(), floor.max(), {}, 16.7}.print();
 }
 
 } // namespace
@@ -173,16 +218,7 @@ int main(int argc, char** argv)
     if (status != 0 || station.digit.empty() || floor.digit.empty())
         return status;
     report("digit to chosen point", station.digit, floor.digit);
-    report("Enter to next item", station.enter, floor.enter);
-    FigureRow{"Enter, next item of the same part, p99", "ms", station.enterSamePart.quantile(0.99),
-              floor.enterSamePart.quantile(0.99),       {},   {}}
-        .print();
-    FigureRow{"Enter, a new part or the personal data, median",
-              "ms",
-              station.enterNewPart.median(),
-              floor.enterNewPart.median(),
-              {},
-              {}}
-        .print();
+    for (const EnterKind kind : EnterKinds)
+        report(rowName(kind), station.of(kind), floor.of(kind));
     return 0;
 }

@@ -99,7 +99,7 @@ std::optional<MemoryAt> measureMemory(XClient& x, const Program& program)
 
     if (!answerItems(x, AnswerPlan::Items))
         return std::nullopt;
-    if (program.station && !step(x, "Return")) // the personal data, left as they are
+    if (!step(x, "Return")) // the personal data, left as they are
         return std::nullopt;
     std::this_thread::sleep_for(1s);
     memory.thanks = run.memory();

@@ -1,0 +1,83 @@
+#pragma once
+
+// Where the personal-data panel pa4 and its controls stand, in pixels, what its labels say and
+// its font. Header only, for programs that draw the same panel without the screen library: the
+// benchmarks' floor.
+
+#include "FontSetup.h"
+#include "PersonalData.h"
+
+#include <QRect>
+#include <array>
+
+namespace PersonalDataLayout {
+
+inline constexpr QRect Panel{8, 368, 1012, 313};
+
+inline QFont font()
+{
+    return FontSetup::pixelFont(FontSetup::MsSansSerif, 16);
+}
+
+// One radio group a choice of PersonalChoices, in that order.
+struct RadioGroupLayout
+{
+    const char* name;
+    const char* caption;
+    QRect geometry;
+};
+
+inline constexpr std::array<RadioGroupLayout, PersonalChoices.size()> RadioGroups{{
+    {"rgSex", "1. Пол", {8, 3, 121, 70}},
+    {"rgAge", "2. Возраст", {8, 80, 121, 112}},
+    {"rgEducation", "3. Образование", {136, 3, 209, 190}},
+    {"rgStanding", "4. Стаж работы на данном предприятии", {352, 3, 337, 190}},
+    {"rgStandingPr", "5. Время работы в данной должности", {696, 3, 305, 190}},
+}};
+
+struct LabelLayout
+{
+    const char* name;
+    const char* text;
+    QRect geometry;
+    Qt::Alignment alignment;
+};
+
+inline constexpr std::array<LabelLayout, 3> Labels{{
+    {"lbBusinessEducation",
+     "Наличие образования в области бизнеса",
+     {8, 200, 314, 20},
+     Qt::AlignLeft | Qt::AlignTop},
+    {"lbAcademicDegree",
+     "Наличие ученой степени",
+     {128, 240, 189, 20},
+     Qt::AlignRight | Qt::AlignTop},
+    {"lbPosition",
+     "Название занимаемой должности",
+     {57, 280, 260, 20},
+     Qt::AlignRight | Qt::AlignTop},
+}};
+
+// One field a text of PersonalTexts, in that order.
+struct FieldLayout
+{
+    const char* name;
+    QRect geometry;
+};
+
+inline constexpr std::array<FieldLayout, PersonalTexts.size()> Fields{{
+    {"ed31", {328, 200, 673, 28}},
+    {"ed32", {328, 240, 673, 28}},
+    {"ed33", {328, 280, 673, 28}},
+}};
+
+// The items fill the group below its caption in equal rows, as a radio group arranges them.
+// `inside` is the group's contents rectangle, below its caption.
+inline QRect itemGeometry(const QRect& inside, int groupWidth, int item, int count)
+{
+    const int rowHeight = inside.height() / count;
+    const int top = inside.top() + (inside.height() % count) / 2;
+    return QRect(8, top + item * rowHeight, groupWidth - 10, rowHeight);
+}
+
+} // namespace PersonalDataLayout
