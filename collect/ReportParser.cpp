@@ -264,6 +264,8 @@ bool LineReader::take(const Line& line, CollectedReport& r)
             static_cast<double>(units) / static_cast<double>(line.number.unitsPerOne());
         return true;
     }
+    case Field::Interruption:
+        return false;
     case Field::Answer: {
         const int top = Resource::pointsOfStep(line.index);
         const auto refusal = [&line, top] {
@@ -288,7 +290,7 @@ bool LineReader::take(const Line& line, CollectedReport& r)
 bool LineReader::read(CollectedReport& r)
 {
     for (const Line& line : ReportFormat::lines()) {
-        if (!take(line, r))
+        if (line.section != ReportFormat::Section::Interrupted && !take(line, r))
             return false;
     }
     if (!atEnd())

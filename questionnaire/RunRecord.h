@@ -30,7 +30,10 @@ struct RunRecord
     qint64 durationMs = 0;
     PersonalData personal;
     AnswerArray answers{};
+    // A scale whose items are not all answered (an interrupted run's) has no score: NaN.
     ScaleScoreArray scores{};
+    // Where an interrupted run stopped, in words; empty for a finished run.
+    QString interruption;
 };
 
 // The clock readings of a run as the step machine takes them: at the start the date, the time

@@ -72,6 +72,9 @@ void Station::handle(const StationEvent& event)
     case StationEvent::FieldTextRefused:
         fieldTextRefused();
         break;
+    case StationEvent::InterruptedRunsRecovered:
+        interruptedRunsRecovered(event.text, event.value != 0);
+        break;
     }
 }
 
@@ -147,6 +150,25 @@ void Station::passSignIn()
     m_screen.requestFocus(FocusTarget::EditUser);
     f.userCaption = QStringLiteral("Введите код обследуемого");
     f.passwordCaption = QStringLiteral("Введите Фамилию И.О. обследуемого");
+    tellRecovery();
+}
+
+void Station::interruptedRunsRecovered(const QString& message, bool somethingLost)
+{
+    m_recovery = Notice{message, somethingLost};
+    if (m_state.SignInPassed)
+        tellRecovery();
+}
+
+void Station::tellRecovery()
+{
+    if (m_recovery.text.isEmpty())
+        return;
+    if (m_recovery.error)
+        m_errors.showError(m_recovery.text);
+    else
+        m_errors.showInformation(m_recovery.text);
+    m_recovery = Notice{};
 }
 
 void Station::BtnExitClick()

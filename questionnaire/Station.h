@@ -42,12 +42,16 @@ public:
     void setPersonalText(int field, const QString& text);
     // A key or a paste that a field refused (FieldText::accepts): it was not typed.
     void fieldTextRefused();
+    // What became of the interrupted runs found at start-up: the operator is told once the
+    // sign-in has passed, in front of no respondent.
+    void interruptedRunsRecovered(const QString& message, bool somethingLost);
 
     static const char* const RefusedTextNotice;
 
 private:
     void passSignIn();
     void clearNotice();
+    void tellRecovery();
 
     ScreenModel& m_screen;
     SurveyState& m_state;
@@ -57,4 +61,10 @@ private:
     ErrorBox& m_errors;
     bool m_taskbarHidden = false;
     bool m_damageShown = false; // the damaged operator setting has been reported
+    struct Notice
+    {
+        QString text;
+        bool error = false;
+    };
+    Notice m_recovery; // until it is told
 };

@@ -24,6 +24,9 @@ struct StationEvent
         PersonalChoiceMade,  // value: the choice (PersonalChoices), item: the item chosen
         PersonalTextChanged, // value: the field (PersonalTexts), text: its new text
         FieldTextRefused,    // a key or a paste that a field did not take
+        // The runs found interrupted at start-up were recovered. text: what the operator is
+        // told after the sign-in; value: 1 when something could not be recovered.
+        InterruptedRunsRecovered,
     };
 
     Kind kind = FormCreate;
@@ -58,5 +61,9 @@ struct StationEvent
     static StationEvent personalText(int field, const QString& text)
     {
         return {.kind = PersonalTextChanged, .value = field, .text = text};
+    }
+    static StationEvent interruptedRunsRecovered(const QString& message, bool somethingLost)
+    {
+        return {.kind = InterruptedRunsRecovered, .value = somethingLost ? 1 : 0, .text = message};
     }
 };

@@ -82,6 +82,9 @@ void Report::appendSection(ReportFormat::Section section, const RunRecord& run)
         case Field::Answer:
             value = number(run.answers[index]);
             break;
+        case Field::Interruption:
+            value = run.interruption;
+            break;
         }
         m_lines << line.prefix + value + line.suffix;
     }
@@ -89,9 +92,26 @@ void Report::appendSection(ReportFormat::Section section, const RunRecord& run)
 
 QString Report::WriteReport(const RunRecord& run)
 {
-    const QString stamp = m_clock.currentDate().toString(QStringLiteral("yyyyMMdd")) +
-                          m_clock.currentTime().toString(QStringLiteral("-HHmmss-zzz"));
-    return m_store.save(run.code, encodeLines(m_lines), stamp, m_errors).savedPath;
+    return m_store.save(run.code, encodeLines(m_lines), stamp(), m_errors).savedPath;
+}
+
+QString Report::writeInterrupted(const RunRecord& run, ErrorBox& errors)
+{
+    RunRecord scored = run;
+    scored.scores = scoresOfAnsweredScales(run.answers);
+    m_lines.clear();
+    for (const Section section :
+         {Section::Header, Section::Times, Section::Body, Section::Interrupted})
+        appendSection(section, scored);
+    return m_store
+        .save(run.code, encodeLines(m_lines), stamp(), errors, ResultFiles::Kind::InterruptedReport)
+        .savedPath;
+}
+
+QString Report::stamp() const
+{
+    return m_clock.currentDate().toString(QStringLiteral("yyyyMMdd")) +
+           m_clock.currentTime().toString(QStringLiteral("-HHmmss-zzz"));
 }
 
 QByteArray Report::encodeLines(const QStringList& lines)

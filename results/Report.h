@@ -25,6 +25,12 @@ public:
     void AppendReportBody(const RunRecord& run) override;
     QString WriteReport(const RunRecord& run) override;
 
+    // The report of a run that never ended, as its journal told it, written at once under
+    // "<code>.ZK.interrupted.txt": the answers given (0 where none was), the scores of the scales
+    // whose items were all answered (blanks for the others) and, last, where the run stopped.
+    // Failures are told through `errors`. Returns the file, empty when it could not be saved.
+    QString writeInterrupted(const RunRecord& run, ErrorBox& errors);
+
     // The lines so far.
     const QStringList& lines() const { return m_lines; }
 
@@ -34,6 +40,8 @@ public:
 private:
     // The section's lines of the format, from the record.
     void appendSection(ReportFormat::Section section, const RunRecord& run);
+    // When a report is written, for the name of one saved outside its code.
+    QString stamp() const;
 
     const Clock& m_clock;
     RegionalFormats m_formats;

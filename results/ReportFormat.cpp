@@ -4,6 +4,8 @@
 #include "RegionalFormats.h"
 #include "Resource.h"
 
+#include <cmath>
+
 namespace ReportFormat {
 
 namespace {
@@ -75,6 +77,7 @@ std::vector<Line> layout()
     add(Section::Body, Field::Fixed, u("Ответы на вопросы"));
     for (int step = 1; step <= Resource::LastQuestionStep; ++step)
         add(Section::Body, Field::Answer, QString(), step, QString(), AnswerNumber);
+    add(Section::Interrupted, Field::Interruption, u("Прохождение прервано: "));
     return out;
 }
 
@@ -92,6 +95,8 @@ int digit(QChar c)
 
 QString Number::format(double value, const RegionalFormats& formats) const
 {
+    if (std::isnan(value))
+        return QString(width, QLatin1Char(' '));
     return formats.formatFixed(value, width, precision);
 }
 

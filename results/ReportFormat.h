@@ -21,6 +21,7 @@ struct Number
     int precision;
 
     QString format(double value, const RegionalFormats& formats) const;
+    // A NaN (no value) is blanks in the width.
     // Reads the number back as format() writes it under any regional formats: right-aligned
     // in the width (or wider), no leading zero, the decimals after either separator. Gives it in
     // units of its last decimal, and the separator (none without decimals).
@@ -47,15 +48,18 @@ enum class Field
     Text,
     Score,
     Answer,
+    Interruption, // where an interrupted run stopped
 };
 
 // When the step machine has the line written: at the start, then at the finish the times and
-// the rest.
+// the rest. Only the report of an interrupted run, recovered from its journal, has the last
+// section.
 enum class Section
 {
     Header,
     Times,
     Body,
+    Interrupted,
 };
 
 struct Line
@@ -71,7 +75,7 @@ struct Line
     QStringList items;   // Choice: the choice's items
 };
 
-// Every line in order; with every choice made a report has as many.
+// Every line in order; with every choice made a finished report has as many but the last.
 const std::vector<Line>& lines();
 
 } // namespace ReportFormat

@@ -1,5 +1,7 @@
 #include "ScaleScores.h"
 
+#include <limits>
+
 ScaleScoreArray ComputeScaleScores(const AnswerArray& answers)
 {
     ScaleScoreArray scores{};
@@ -10,5 +12,16 @@ ScaleScoreArray ComputeScaleScores(const AnswerArray& answers)
     }
     for (std::size_t k = 0; k < scores.size(); ++k)
         scores[k] /= static_cast<double>(Resource::ScaleDivisors[k]);
+    return scores;
+}
+
+ScaleScoreArray scoresOfAnsweredScales(const AnswerArray& answers)
+{
+    ScaleScoreArray scores = ComputeScaleScores(answers);
+    for (int step = 1; step <= Resource::LastQuestionStep; ++step) {
+        const int scale = Resource::scaleOfStep(step);
+        if (scale >= 0 && answers[static_cast<std::size_t>(step)] == 0)
+            scores[static_cast<std::size_t>(scale)] = std::numeric_limits<double>::quiet_NaN();
+    }
     return scores;
 }

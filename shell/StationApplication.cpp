@@ -1,6 +1,7 @@
 #include "StationApplication.h"
 
 #include "HeapHousekeeping.h"
+#include "InterruptedRuns.h"
 #include "MaximisedWindow.h"
 #include "SystemFileSystem.h"
 
@@ -23,14 +24,13 @@ InstallationLayout::Results resultsFolder(const StationApplication::Paths& paths
 
 } // namespace
 
-StationApplication::StationApplication(const Paths& paths)
-    : m_settings(paths.settings), m_credentials(m_settings.credentials()),
-      m_results(resultsFolder(paths, m_settings)),
-      m_store(m_results.folder, paths.fallback, systemFileSystem()),
+StationApplication::StationApplication(const Paths& paths, FileSystem& files)
+    : m_files(files), m_settings(paths.settings), m_credentials(m_settings.credentials()),
+      m_results(resultsFolder(paths, m_settings)), m_store(m_results.folder, paths.fallback, files),
       m_maximised(new MaximisedWindow(&m_form)),
       m_platform(PlatformServices::create(&m_form, TaskbarKeeping::forStation())),
       m_errors(&m_form), m_report(m_clock, RegionalFormats::fromSystem(), m_store, m_errors),
-      m_journal(m_store, systemFileSystem(), m_errors),
+      m_journal(m_store, files, m_errors),
       m_core(StationPorts{m_report, m_clock, m_platform->platform(), m_credentials, m_errors,
                           &m_journal}),
       m_events(m_form, m_core), m_about(new TAboutBox(m_settings.aboutTexts(), &m_form))
@@ -60,6 +60,17 @@ void StationApplication::start()
     // Before any respondent, so that the operator can have the setting put right.
     if (m_results.problem != InstallationLayout::FolderProblem::None)
         tellResultsProblem();
+    // Once the window is up, before anyone can start a run.
+    QTimer::singleShot(0, this, &StationApplication::recoverInterruptedRuns);
+}
+
+void StationApplication::recoverInterruptedRuns()
+{
+    const InterruptedRuns::Outcome outcome =
+        InterruptedRuns(m_store, m_files, m_clock, RegionalFormats::fromSystem()).recover();
+    const QString message = InterruptedRuns::message(outcome);
+    if (!message.isEmpty())
+        m_events.send(StationEvent::interruptedRunsRecovered(message, !outcome.complete()));
 }
 
 void StationApplication::tellResultsProblem()

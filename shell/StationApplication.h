@@ -12,6 +12,7 @@
 #include "ReportStore.h"
 #include "RunJournal.h"
 #include "StationCore.h"
+#include "SystemFileSystem.h"
 
 #include <QObject>
 #include <memory>
@@ -34,7 +35,8 @@ public:
         QString fallback = ReportStore::defaultFallbackFolder();
     };
 
-    explicit StationApplication(const Paths& paths);
+    // `files`: the file operations of the reports and journals; tests stop them half-way.
+    explicit StationApplication(const Paths& paths, FileSystem& files = systemFileSystem());
     ~StationApplication() override;
 
     // Runs the window's create event and shows it maximised.
@@ -52,7 +54,9 @@ private:
     void noteFinish();
     void quitting();
     void tellResultsProblem();
+    void recoverInterruptedRuns();
 
+    FileSystem& m_files;
     InstallationSettings m_settings;
     OperatorCredentials m_credentials;
     InstallationLayout::Results m_results;

@@ -6,7 +6,9 @@
 #include <QProcessEnvironment>
 #include <csignal>
 
-StationInstall::StationInstall()
+StationInstall::StationInstall() : StationInstall(CopyOf{QStringLiteral(ORIN_STATION)}) {}
+
+StationInstall::StationInstall(const CopyOf& copy)
 {
     if (!m_folder.isValid()) {
         m_error = QStringLiteral("no temporary folder: %1").arg(m_folder.errorString());
@@ -14,8 +16,8 @@ StationInstall::StationInstall()
     }
     // A copy, not a link: the station finds its folder through the real path of its executable.
     m_executable = m_folder.filePath(QStringLiteral("ORINMotiv"));
-    if (!QFile::copy(QStringLiteral(ORIN_STATION), m_executable))
-        m_error = QStringLiteral("cannot copy %1").arg(QStringLiteral(ORIN_STATION));
+    if (!QFile::copy(copy.executable, m_executable))
+        m_error = QStringLiteral("cannot copy %1").arg(copy.executable);
 }
 
 StationInstall::StationInstall(const QString& installedExecutable)
@@ -51,9 +53,12 @@ bool StationInstall::setOperator(const QString& name, const QString& password)
     return true;
 }
 
-bool StationInstall::start(const QByteArray& displayName)
+bool StationInstall::start(const QByteArray& displayName, const QStringList& added)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& variable : added)
+        environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                           variable.section(QLatin1Char('='), 1));
     // The test program itself runs offscreen; the station goes to the test's X server.
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(displayName));

@@ -15,6 +15,12 @@ public:
     StationInstall();
     // The executable where it was installed; the fresh folder then holds only the user's home.
     explicit StationInstall(const QString& installedExecutable);
+    // A copy of another build of the station (one with a fault) in the fresh folder.
+    struct CopyOf
+    {
+        QString executable;
+    };
+    explicit StationInstall(const CopyOf& copy);
     ~StationInstall();
 
     StationInstall(const StationInstall&) = delete;
@@ -26,7 +32,8 @@ public:
     // Configures the operator's sign-in through the operator tool, the password from stdin.
     bool setOperator(const QString& name, const QString& password);
 
-    bool start(const QByteArray& displayName);
+    // `environment`: variables added to the station's.
+    bool start(const QByteArray& displayName, const QStringList& environment = {});
     bool isRunning() const;
     // Sends the running station a signal (SIGKILL, SIGSEGV...), as something outside it would.
     void sendSignal(int signal);

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -162,9 +163,10 @@ class StationRoadTest : public QObject
 
     // The station's start-up, seen from outside: its window, the panel hidden before the window
     // came up, the English layout active whatever was active before.
-    void startStation()
+    void startStation(const QStringList& environment = {})
     {
-        QVERIFY2(m_station->start(m_server->displayName()), qPrintable(m_station->error()));
+        QVERIFY2(m_station->start(m_server->displayName(), environment),
+                 qPrintable(m_station->error()));
         QVERIFY2(waitUntil([&] { return !m_input->visibleWindows(MainWindowTitle).isEmpty(); }),
                  why(QStringLiteral("the main window did not appear")));
         m_window = m_input->visibleWindows(MainWindowTitle).first();
@@ -234,7 +236,8 @@ class StationRoadTest : public QObject
                  why(QStringLiteral("the questionnaire did not start")));
     }
 
-    void answer(int step, const Answer& a)
+    // The keys and the click of an answer, up to its choice.
+    void pick(int step, const Answer& a)
     {
         if (!a.before.isEmpty())
             QVERIFY(press(a.before));
@@ -250,6 +253,11 @@ class StationRoadTest : public QObject
             QVERIFY(m_input->click(inWindow(scaleButton(step, a.point))));
             break;
         }
+    }
+
+    void answer(int step, const Answer& a)
+    {
+        STEP(pick(step, a));
         if (a.next == Next::EnterKey)
             QVERIFY(press({QStringLiteral("Return")}));
         else
@@ -259,6 +267,12 @@ class StationRoadTest : public QObject
     // With no operator configured: through the About box to the identification, then the
     // respondent's code and name, the example and the 36 answers, up to the personal data.
     void answerEverything(const QString& code, const QString& name)
+    {
+        STEP(answerUntil(code, name, Resource::PersonalDataStep, false));
+    }
+
+    // The same up to step `step`, whose point is chosen, not confirmed, when `chosen`.
+    void answerUntil(const QString& code, const QString& name, int step, bool chosen)
     {
         STEP(openAboutBox(false));
         STEP(confirmAboutBox());
@@ -272,8 +286,63 @@ class StationRoadTest : public QObject
         STEP(waitForRunStart());
 
         const QList<Answer> answers = roadAnswers();
-        for (int step = 0; step < answers.size(); ++step)
-            STEP(answer(step, answers.at(step)));
+        for (int n = 0; n < std::min<int>(step, answers.size()); ++n)
+            STEP(answer(n, answers.at(n)));
+        if (chosen)
+            STEP(pick(step, answers.at(step)));
+    }
+
+    // The sign-in through the About box (no operator configured), and the box that tells what
+    // became of the interrupted runs, if one is expected.
+    void signInExpectingBox(bool box)
+    {
+        STEP(openAboutBox(false));
+        STEP(confirmAboutBox());
+        QVERIFY2(waitUntil([&] { return m_desktop->lockedGroup() == 1; }),
+                 why(QStringLiteral("the sign-in did not pass")));
+        if (!box) {
+            STEP(waitForStation());
+            QVERIFY2(windowOfType(ApplicationTitle, "_NET_WM_WINDOW_TYPE_DIALOG") == 0,
+                     why(QStringLiteral("a box came with nothing to recover")));
+            return;
+        }
+        QVERIFY2(waitUntil([&] {
+                     const XDesktop::Window box =
+                         windowOfType(ApplicationTitle, "_NET_WM_WINDOW_TYPE_DIALOG");
+                     return box != 0 && m_input->focusedWindow() == box;
+                 }),
+                 why(QStringLiteral("no box told of the recovered run")));
+        QVERIFY(press({QStringLiteral("Return")}));
+        QVERIFY(waitUntil(
+            [&] { return windowOfType(ApplicationTitle, "_NET_WM_WINDOW_TYPE_DIALOG") == 0; }));
+    }
+
+    // Until the open journal's last line ends so: the station has taken in every key up to it.
+    void waitForJournal(const QString& code, const QString& lastLineEnd)
+    {
+        const QString journal = m_station->resultsFolder() + QLatin1Char('/') + code +
+                                QStringLiteral(".ZK.open.journal.txt");
+        QVERIFY2(
+            waitUntil([&] {
+                const QStringList lines = textLines(journal);
+                return !lines.isEmpty() && lines.last().endsWith(lastLineEnd);
+            }),
+            why(QStringLiteral("the journal's last line is not «%1» but «%2»")
+                    .arg(lastLineEnd, textLines(journal).value(textLines(journal).size() - 1))));
+    }
+
+    // The files in the results folder, and what each holds; what a kill left half-written
+    // (".part") aside.
+    QMap<QString, QByteArray> resultFiles()
+    {
+        QMap<QString, QByteArray> files;
+        const QDir results(m_station->resultsFolder());
+        for (const QString& name : results.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+            QFile file(results.filePath(name));
+            if (!name.endsWith(QStringLiteral(".part")) && file.open(QIODevice::ReadOnly))
+                files.insert(name, file.readAll());
+        }
+        return files;
     }
 
     // The road's response times: its points, times that follow one another, and the one
@@ -712,6 +781,121 @@ private slots:
         QVERIFY2(!m_desktop->isMapped(m_dock), "the panel came back with no one to bring it");
 
         STEP(startStation());
+        STEP(closeStation());
+    }
+
+    void killedRunIsRecovered_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("chosen");
+        // Where the stopping station kills itself in the final save: before the rename to a
+        // name with this end.
+        QTest::addColumn<QString>("killAt");
+        QTest::addColumn<QString>("where"); // empty: the run is not interrupted
+        QTest::newRow("the example") << 0 << true << QString()
+                                     << QStringLiteral("на примере части 1, балл выбран, но не "
+                                                       "подтверждён; ответов дано: 0 из 36");
+        QTest::newRow("item 1") << 1 << false << QString()
+                                << QStringLiteral("на вопросе 1 (часть 1); ответов дано: 0 из 36");
+        QTest::newRow("part 1, a choice changed")
+            << 10 << true << QString()
+            << QStringLiteral("на вопросе 10 (часть 1), балл выбран, но не подтверждён; ответов "
+                              "дано: 10 из 36");
+        QTest::newRow("part 2") << 23 << false << QString()
+                                << QStringLiteral(
+                                       "на вопросе 23 (часть 2); ответов дано: 22 из 36");
+        QTest::newRow("part 3") << 30 << true << QString()
+                                << QStringLiteral("на вопросе 30 (часть 3), балл выбран, но не "
+                                                  "подтверждён; ответов дано: 30 из 36");
+        QTest::newRow("part 4") << 35 << false << QString()
+                                << QStringLiteral(
+                                       "на вопросе 35 (часть 4); ответов дано: 34 из 36");
+        QTest::newRow("the personal data")
+            << 37 << false << QString()
+            << QStringLiteral("на личных данных; ответов дано: 36 из 36");
+        QTest::newRow("the final save, before the report has its name")
+            << 38 << false << QStringLiteral(".ZK.txt")
+            << QStringLiteral("прохождение закончено, но отчёт не был сохранён; ответов дано: 36 "
+                              "из 36");
+        QTest::newRow("the final save, the report saved")
+            << 38 << false << QStringLiteral(".ZK.times.csv") << QString();
+    }
+
+    // kill -9 anywhere in a run: the next start recovers exactly what was given, tells the
+    // operator after the sign-in, and the start after it recovers nothing again. A run killed
+    // once its report was saved is a finished run: its times are written and no more.
+    void killedRunIsRecovered()
+    {
+        QFETCH(int, step);
+        QFETCH(bool, chosen);
+        QFETCH(QString, killAt);
+        QFETCH(QString, where);
+        const QString code = QStringLiteral("E2E-9");
+        m_station = std::make_unique<StationInstall>(
+            StationInstall::CopyOf{QStringLiteral(ORIN_STOPPING_STATION)});
+        STEP(startStation({QStringLiteral("ORIN_E2E_KILL_AT_RENAME=") + killAt}));
+        STEP(answerUntil(code, QStringLiteral("Иванова А.Б."), std::min(step, 37), chosen));
+        const QList<Answer> answers = roadAnswers();
+        if (step >= Resource::PersonalDataStep) {
+            QVERIFY(m_input->click(inWindow(radioItem(SexGroup, 1, 2))));
+            QVERIFY(m_input->click(inWindow(PositionField)));
+            QVERIFY(press({QStringLiteral("End"), QStringLiteral("shift+Home")}));
+            QVERIFY(m_input->type(QStringLiteral("Инженер")));
+            STEP(waitForJournal(code, QStringLiteral("\tНазвание занимаемой должности: Инженер")));
+        } else if (chosen) {
+            STEP(waitForJournal(code, QStringLiteral("\tшаг %1\tвыбран балл %2")
+                                          .arg(step)
+                                          .arg(step == 0 ? 4 : Points.at(step - 1))));
+        } else {
+            STEP(waitForJournal(code, QStringLiteral("\tшаг %1\tна экране").arg(step)));
+        }
+        if (step > Resource::PersonalDataStep) {
+            QVERIFY(press({QStringLiteral("Return")}));
+            QVERIFY2(m_station->waitForEnd(WaitMs), why(QStringLiteral("the save did not stop")));
+        } else {
+            m_station->sendSignal(SIGKILL);
+            QVERIFY(m_station->waitForEnd(WaitMs));
+        }
+
+        STEP(startStation());
+        STEP(signInExpectingBox(!where.isEmpty()));
+        const QMap<QString, QByteArray> recovered = resultFiles();
+        const QString results = m_station->resultsFolder() + QLatin1Char('/');
+        if (where.isEmpty()) {
+            QCOMPARE(recovered.keys(), (QStringList{code + QStringLiteral(".ZK.journal.txt"),
+                                                    code + QStringLiteral(".ZK.times.csv"),
+                                                    code + QStringLiteral(".ZK.txt")}));
+            const ReportFile report = ReportFile::read(results + code + QStringLiteral(".ZK.txt"));
+            QVERIFY2(report.problem.isEmpty(), qPrintable(report.problem));
+            QCOMPARE(report.lines.mid(report.lines.size() - 36), expectedAnswerLines());
+            STEP(checkTimes(results + code + QStringLiteral(".ZK.times.csv")));
+        } else {
+            QCOMPARE(recovered.keys(),
+                     (QStringList{code + QStringLiteral(".ZK.interrupted.journal.txt"),
+                                  code + QStringLiteral(".ZK.interrupted.times.csv"),
+                                  code + QStringLiteral(".ZK.interrupted.txt")}));
+            const ReportFile report =
+                ReportFile::read(results + code + QStringLiteral(".ZK.interrupted.txt"));
+            QVERIFY2(report.problem.isEmpty(), qPrintable(report.problem));
+            QCOMPARE(report.lines.value(1), code);
+            QCOMPARE(report.lines.last(), QStringLiteral("Прохождение прервано: ") + where);
+            const int answered = step > 36 ? 36 : chosen ? step : step - 1;
+            QStringList given = expectedAnswerLines().mid(0, std::max(answered, 0));
+            while (given.size() < 36)
+                given << QStringLiteral("    0");
+            QCOMPARE(report.lines.mid(report.lines.size() - 37, 36), given);
+            if (step >= Resource::PersonalDataStep) {
+                QVERIFY(report.lines.contains(QStringLiteral(" Пол - Женский")));
+                QVERIFY(report.lines.contains(
+                    QStringLiteral("        Название занимаемой должности - Инженер")));
+            }
+        }
+        STEP(closeStation());
+
+        // Once recovered, never again.
+        STEP(startStation());
+        STEP(signInExpectingBox(false));
+        QCOMPARE(resultFiles(), recovered);
         STEP(closeStation());
     }
 

@@ -1,6 +1,6 @@
 #include "JournalFile.h"
 
-#include "SystemFileSystem.h"
+#include "ForwardingFileSystem.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,7 +12,7 @@ namespace {
 
 // The system's file operations, except that a sync waits until the test lets it go, and says
 // which thread asked for it.
-class HeldSyncs final : public FileSystem
+class HeldSyncs final : public ForwardingFileSystem
 {
 public:
     bool syncFile(QFileDevice& file) override
@@ -22,19 +22,7 @@ public:
         m_changed.notify_all();
         m_changed.wait(lock, [this] { return m_released; });
         threads.push_back(std::this_thread::get_id());
-        return systemFileSystem().syncFile(file);
-    }
-    bool syncFolder(const QString& folder) override
-    {
-        return systemFileSystem().syncFolder(folder);
-    }
-    bool hardLink(const QString& existing, const QString& link) override
-    {
-        return systemFileSystem().hardLink(existing, link);
-    }
-    bool replace(const QString& from, const QString& to) override
-    {
-        return systemFileSystem().replace(from, to);
+        return ForwardingFileSystem::syncFile(file);
     }
 
     void waitForASync()

@@ -54,6 +54,13 @@ void JournalRig::answerUpTo(int last)
         answer(points.at(step - 1));
 }
 
+RegionalFormats JournalRig::russianFormats()
+{
+    RegionalFormats f;
+    f.decimalSeparator = QLatin1Char(',');
+    return f;
+}
+
 QStringList JournalRig::files(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);

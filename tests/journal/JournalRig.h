@@ -33,6 +33,9 @@ public:
     // The example and steps 1 to `last`, with the points of SampleRespondent.
     void answerUpTo(int last);
 
+    // The station's regional formats in Russia, as the report fixtures were written in.
+    static RegionalFormats russianFormats();
+
     // The names of the files in a folder, sorted.
     static QStringList files(const QString& folder);
     static QByteArray contents(const QString& path);
@@ -41,7 +44,7 @@ public:
     RecordingErrorBox errors;
     FakePlatform platform;
     OperatorCredentials credentials;
-    RegionalFormats formats;
+    RegionalFormats formats = russianFormats();
     ReportStore store;
     Report report;
     RunJournal journal;

@@ -119,6 +119,31 @@ private slots:
                  qPrintable(r.errors.errors[0]));
     }
 
+    // What became of the runs recovered at start-up is told once the sign-in has passed, with
+    // an operator configured or not, and only once; arriving after the sign-in, at once.
+    void recoveredRunsAreToldAfterTheSignIn()
+    {
+        Rig r(operatorIvanova());
+        r.station.FormCreate();
+        r.station.handle(StationEvent::interruptedRunsRecovered(QStringLiteral("код 5: x"), false));
+        r.station.OKButtonClick();
+        r.type(QStringLiteral("ivanova"), QStringLiteral("wrong"));
+        r.station.BtnEnterClick();
+        QVERIFY(r.errors.information.isEmpty());
+        r.type(QStringLiteral("ivanova"), QStringLiteral("s3cret"));
+        r.station.BtnEnterClick();
+        QCOMPARE(r.errors.information, QStringList{QStringLiteral("код 5: x.")});
+        r.type(QStringLiteral("5"), QStringLiteral("N"));
+        r.station.BtnEnterClick();
+        QCOMPARE(r.errors.information.size(), 1);
+
+        Rig late;
+        late.station.OKButtonClick();
+        late.station.handle(StationEvent::interruptedRunsRecovered(QStringLiteral("y"), true));
+        QCOMPARE(late.errors.errors, QStringList{QStringLiteral("y.")});
+        QVERIFY(late.errors.information.isEmpty());
+    }
+
     void signIn_data()
     {
         QTest::addColumn<bool>("configured");

@@ -1,0 +1,69 @@
+#include "StationMain.h"
+
+#include "CommandLine.h"
+#include "DisplayProbe.h"
+#include "FontSetup.h"
+#include "HeapHousekeeping.h"
+#include "HiddenPanels.h"
+#include "QuitOnSignals.h"
+#include "StationApplication.h"
+#include "StationCommandLine.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const QString Program = QStringLiteral("ORINMotiv");
+
+int print(std::FILE* stream, const QString& text, int status)
+{
+    CommandLine::useUtf8Console();
+    std::fputs(text.toUtf8().constData(), stream);
+    return status;
+}
+
+} // namespace
+
+int stationMain(int argc, char** argv, FileSystem& files)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // The station's own guardian of the taskbar, started by the station and nothing else.
+    if (arguments.value(1) == QLatin1String(HiddenPanels::GuardianOption))
+        return TaskbarGuardian::run(arguments.mid(1));
+    switch (StationCommandLine::request(arguments)) {
+    case StationCommandLine::Request::Help:
+        return print(stdout, StationCommandLine::helpText(), 0);
+    case StationCommandLine::Request::Version:
+        return print(stdout, CommandLine::versionLine(Program), 0);
+    case StationCommandLine::Request::Run:
+        break;
+    }
+    // Qt aborts the program when it cannot open its display; say so in one line instead.
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QStringList platforms = StationCommandLine::platformCandidates(
+        arguments, environment, DisplayProbe::defaultPlatform());
+    const QString x11Display = StationCommandLine::x11Display(arguments, environment);
+    if (std::none_of(platforms.cbegin(), platforms.cend(), [&](const QString& platform) {
+            return DisplayProbe::reachable(platform, x11Display);
+        }))
+        return print(stderr, StationCommandLine::noDisplayLine(platforms, x11Display),
+                     CommandLine::UsageStatus);
+
+    useOneHeapArena();
+    QApplication app(argc, argv);
+    // Qt has taken its own options out; anything left is not the station's.
+    if (const auto problem = StationCommandLine::leftOverProblem(QApplication::arguments()))
+        return print(stderr, CommandLine::usageError(Program, *problem), CommandLine::UsageStatus);
+    // The application title also titles every error box.
+    QApplication::setApplicationName(QStringLiteral("ORIN-ZK.Demo"));
+    FontSetup::installFontSubstitutes();
+
+    const QuitOnSignals quitOnSignals;
+    StationApplication station{StationApplication::Paths{}, files};
+    station.start();
+    return app.exec();
+}
