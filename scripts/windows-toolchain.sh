@@ -80,7 +80,8 @@ EOF
         die "no archive found and no deb-src line in the apt sources to rebuild it from"
     work=$(mktemp -d "${TMPDIR:-/tmp}/orin-toolchain.XXXXXX")
     stage="$work/stage"
-    mkdir -p "$stage"
+    # The toolchain file wants both prefixes to exist; they fill up as the parts install.
+    mkdir -p "$stage/qt6-mingw" "$stage/sodium-mingw"
     toolchain="$here/cmake/mingw-w64-x86_64.cmake"
     (
         cd "$work"

@@ -81,7 +81,8 @@ class WindowsRoadTest : public QObject
                 if (name.startsWith(QLatin1String("QT_")))
                     bare.remove(name);
             }
-            bare.insert(QStringLiteral("PATH"), QStringLiteral("C:\\windows\\system32;C:\\windows"));
+            bare.insert(QStringLiteral("PATH"),
+                        QStringLiteral("C:\\windows\\system32;C:\\windows"));
             m_station.setProcessEnvironment(bare);
         } else {
             exe = m_folder->filePath(QStringLiteral("ORINMotiv.exe"));
@@ -210,6 +211,34 @@ private slots:
             QCOMPARE(QByteArray::number(n + 1) + ": " + got.at(n),
                      QByteArray::number(n + 1) + ": " + want.at(n));
         QCOMPARE(written, wanted);
+    }
+
+    // The executable carries the program icon and a version resource of the project's version.
+    void carriesIconAndVersion()
+    {
+        const std::wstring exe = QStringLiteral(ORIN_STATION).toStdWString();
+        HMODULE image = LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        QVERIFY(image);
+        const bool icon = FindResourceW(image, MAKEINTRESOURCEW(1), RT_GROUP_ICON) != nullptr;
+        FreeLibrary(image);
+        QVERIFY(icon);
+
+        const DWORD size = GetFileVersionInfoSizeW(exe.c_str(), nullptr);
+        QVERIFY(size > 0);
+        QByteArray info(static_cast<qsizetype>(size), '\0');
+        QVERIFY(GetFileVersionInfoW(exe.c_str(), 0, size, info.data()));
+        void* text = nullptr;
+        UINT length = 0;
+        QVERIFY(VerQueryValueW(info.constData(), L"\\StringFileInfo\\040904B0\\FileVersion", &text,
+                               &length));
+        QCOMPARE(QString::fromWCharArray(static_cast<const wchar_t*>(text)),
+                 QStringLiteral(ORIN_VERSION));
+        VS_FIXEDFILEINFO* fixed = nullptr;
+        QVERIFY(VerQueryValueW(info.constData(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+        const QString numbers = QStringLiteral("%1.%2")
+                                    .arg(HIWORD(fixed->dwFileVersionMS))
+                                    .arg(LOWORD(fixed->dwFileVersionMS));
+        QVERIFY2(QStringLiteral(ORIN_VERSION).startsWith(numbers), qPrintable(numbers));
     }
 
     // However the station ends, its guardian (the station run again with --taskbar-guardian)

@@ -93,6 +93,23 @@ private slots:
         QVERIFY2(!image.isNull(), qPrintable(path));
         QCOMPARE(image.size(), QSize(size, size));
     }
+
+    // The Windows programs' icon file holds the very picture the station shows.
+    void windowsIconIsTheProgramIcon()
+    {
+        QFile ico(QStringLiteral(ORIN_PROGRAM_ICO));
+        QFile png(QString::fromLatin1(ResourcePaths::ProgramIcon));
+        QVERIFY(ico.open(QIODevice::ReadOnly) && png.open(QIODevice::ReadOnly));
+        const QByteArray file = ico.readAll();
+        const QByteArray picture = png.readAll();
+        // One image: the header, one directory entry, then the PNG it points to.
+        QVERIFY(file.size() >= 22);
+        QCOMPARE(qFromLittleEndian<quint16>(file.constData() + 2), quint16(1)); // an icon
+        QCOMPARE(qFromLittleEndian<quint16>(file.constData() + 4), quint16(1)); // one image
+        const auto bytes = qFromLittleEndian<quint32>(file.constData() + 6 + 8);
+        const auto offset = qFromLittleEndian<quint32>(file.constData() + 6 + 12);
+        QCOMPARE(file.mid(offset, bytes), picture);
+    }
 };
 
 QTEST_MAIN(ResourcesTest)
