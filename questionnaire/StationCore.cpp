@@ -20,7 +20,7 @@ RunObserver& observerOf(const StationPorts& ports)
 
 StationCore::StationCore(const StationPorts& ports)
     : steps(state, screen, ports.report, ports.clock, ports.platform.sound, ports.platform.pointer,
-            observerOf(ports)),
+            observerOf(ports), ports.saving),
       station(screen, state, steps, ports.platform, ports.credentials, ports.errors)
 {
 }

@@ -23,6 +23,7 @@ struct StationPorts
     const OperatorCredentials& credentials;
     ErrorBox& errors;
     RunObserver* observer = nullptr;
+    StepMachine::Saving saving = StepMachine::Saving::AtOnce;
 };
 
 // The station's core, built and wired in one place for the program, the tests and the

@@ -16,9 +16,9 @@ const char* const StepMachine::StatusFinish = "Для завершения от�
 
 StepMachine::StepMachine(SurveyState& state, ScreenModel& screen, RunReport& report,
                          const Clock& clock, SoundPlayer& sound, Pointer& pointer,
-                         RunObserver& observer)
+                         RunObserver& observer, Saving saving)
     : m_state(state), m_screen(screen), m_report(report), m_clock(clock), m_sound(sound),
-      m_pointer(pointer), m_observer(observer)
+      m_pointer(pointer), m_observer(observer), m_saving(saving)
 {
 }
 
@@ -201,6 +201,16 @@ void StepMachine::finish()
     s.mInstruction.lines = textLines(ThankYouLines);
     run.personal = s.personal;
     m_report.AppendReportBody(run);
-    const QString saved = m_report.WriteReport(run);
+    m_reportDue = true;
+    if (m_saving == Saving::AtOnce)
+        saveReport();
+}
+
+void StepMachine::saveReport()
+{
+    if (!m_reportDue)
+        return;
+    m_reportDue = false;
+    const QString saved = m_report.WriteReport(m_state.run);
     observe({.kind = RunEvent::Finished, .text = saved});
 }

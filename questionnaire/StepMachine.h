@@ -19,8 +19,17 @@ class SoundPlayer;
 class StepMachine
 {
 public:
+    // When a finished run's report is written: in the event that finishes the run, or once the
+    // thank-you screen is shown (the program: writing waits for the disk, the screen need not).
+    enum class Saving
+    {
+        AtOnce,
+        AfterThankYou,
+    };
+
     StepMachine(SurveyState& state, ScreenModel& screen, RunReport& report, const Clock& clock,
-                SoundPlayer& sound, Pointer& pointer, RunObserver& observer);
+                SoundPlayer& sound, Pointer& pointer, RunObserver& observer,
+                Saving saving = Saving::AtOnce);
 
     void Start(const QString& code, const QString& name);
     void Continue();
@@ -30,6 +39,11 @@ public:
     // does not exist.
     bool setPersonalChoice(int choice, int item);
     bool setPersonalText(int field, const QString& text);
+
+    // A finished run whose report waits for saveReport(), with Saving::AfterThankYou.
+    bool reportDue() const { return m_reportDue; }
+    // Writes the due report and tells the observer the run is finished; nothing when none is due.
+    void saveReport();
 
     static const char* const StatusUseScale;
     static const char* const StatusNextQuestion;
@@ -50,4 +64,6 @@ private:
     SoundPlayer& m_sound;
     Pointer& m_pointer;
     RunObserver& m_observer;
+    Saving m_saving;
+    bool m_reportDue = false;
 };

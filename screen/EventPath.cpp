@@ -13,4 +13,9 @@ void EventPath::send(const StationEvent& event)
 {
     m_core.station.handle(event);
     m_window.render(m_core.screen);
+    if (m_core.steps.reportDue()) {
+        // The thank-you screen goes out first: writing the report waits for the disk.
+        m_window.paintNow();
+        m_core.steps.saveReport();
+    }
 }

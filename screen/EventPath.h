@@ -9,7 +9,8 @@ class TForm1;
 
 // The one way events reach the station's core: each event of the window, and each one handed to
 // send() by the shell (the About box, the window menu, the application quitting), a test or a
-// benchmark, goes to Station::handle, and then the window renders the screen model, once.
+// benchmark, goes to Station::handle, and then the window renders the screen model, once. A run's
+// report that waits for the thank-you screen is written once that screen is drawn.
 class EventPath final : public QObject
 {
     Q_OBJECT

@@ -150,6 +150,11 @@ void TForm1::render(const ScreenModel& model)
     }
 }
 
+void TForm1::paintNow()
+{
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+}
+
 void TForm1::renderFront(FrontPanel front)
 {
     if (m_front == front)

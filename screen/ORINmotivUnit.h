@@ -27,6 +27,9 @@ public:
 
     // Shows the model as it is now.
     void render(const ScreenModel& model);
+    // Draws what render() changed and sends it to the display now, not when the event loop next
+    // turns.
+    void paintNow();
 
     AnswerScaleView& answerScale() const;
     const FocusMark& focusMark() const { return *m_focusMark; }

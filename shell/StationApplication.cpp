@@ -32,7 +32,7 @@ StationApplication::StationApplication(const Paths& paths, FileSystem& files)
       m_errors(&m_form), m_report(m_clock, RegionalFormats::fromSystem(), m_store, m_errors),
       m_journal(m_store, files, m_errors),
       m_core(StationPorts{m_report, m_clock, m_platform->platform(), m_credentials, m_errors,
-                          &m_journal}),
+                          &m_journal, StepMachine::Saving::AfterThankYou}),
       m_events(m_form, m_core), m_about(new TAboutBox(m_settings.aboutTexts(), &m_form))
 {
     connect(m_platform->windowMenuSignals(), &WindowMenuSignals::commandChosen, &m_form,

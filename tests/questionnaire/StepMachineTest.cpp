@@ -244,6 +244,32 @@ private slots:
         QCOMPARE(r.report.calls.size(), 4);
     }
 
+    // The program writes the report once the thank-you screen is shown: until then the run is
+    // finished on screen and in its record, but neither written nor told finished.
+    void reportCanWaitForTheThankYou()
+    {
+        Rig r;
+        StepMachine steps{r.state,    r.screen,   r.report,   r.clock,
+                          r.platform, r.platform, r.observer, StepMachine::Saving::AfterThankYou};
+        steps.Start(QStringLiteral("1"), QStringLiteral("N"));
+        while (r.state.StepNo <= Resource::PersonalDataStep) {
+            r.screen.survey.scale.PressButton(1);
+            steps.Choose();
+            steps.Continue();
+        }
+        QCOMPARE(r.screen.phase, ScreenPhase::Finished);
+        QVERIFY(steps.reportDue());
+        QVERIFY(!r.report.calls.contains(QStringLiteral("write")));
+        QCOMPARE(r.observer.events.last().kind, RunEvent::Continued);
+
+        steps.saveReport();
+        steps.saveReport();
+        QCOMPARE(r.report.calls.count(QStringLiteral("write")), 1);
+        QCOMPARE(r.observer.events.last().kind, RunEvent::Finished);
+        QCOMPARE(r.observer.events.last().text, QStringLiteral("1.ZK.txt"));
+        QVERIFY(!steps.reportDue());
+    }
+
     // Every event of the run reaches the observer as it happens, timed from the start by the
     // monotonic clock: a choice changed, an Enter before a choice, the personal data (a value set
     // again is no event), the finish with the report's file.

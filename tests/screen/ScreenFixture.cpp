@@ -8,14 +8,15 @@
 #include <QPushButton>
 #include <QTest>
 
-ScreenFixture::ScreenFixture(const QString& resultsFolder)
+ScreenFixture::ScreenFixture(const QString& resultsFolder, StepMachine::Saving saving)
     : store(resultsFolder.isEmpty()
                 ? nullptr
                 : std::make_unique<ReportStore>(resultsFolder, resultsFolder, systemFileSystem())),
       report(store ? std::make_unique<Report>(clock, RegionalFormats(), *store, errors) : nullptr),
-      form(std::make_unique<TForm1>()), core(std::make_unique<StationCore>(StationPorts{
-                                            report ? static_cast<RunReport&>(*report) : recording,
-                                            clock, platform.platform(), credentials, errors})),
+      form(std::make_unique<TForm1>()),
+      core(std::make_unique<StationCore>(
+          StationPorts{report ? static_cast<RunReport&>(*report) : recording, clock,
+                       platform.platform(), credentials, errors, nullptr, saving})),
       events(std::make_unique<EventPath>(*form, *core)), model(core->screen), state(core->state)
 {
 }

@@ -22,7 +22,8 @@ class ReportStore;
 class ScreenFixture
 {
 public:
-    explicit ScreenFixture(const QString& resultsFolder = QString());
+    explicit ScreenFixture(const QString& resultsFolder = QString(),
+                           StepMachine::Saving saving = StepMachine::Saving::AtOnce);
     ~ScreenFixture();
 
     // FormCreate, then the window shown and exposed, as at start-up.

@@ -25,6 +25,19 @@
 
 namespace {
 
+// Counts the paint events a widget receives.
+class PaintCounter final : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int count = 0;
+};
+
 // The points the answer scale shows in its box (which may itself be covered).
 QList<int> visiblePoints(const ScreenFixture& f)
 {
@@ -72,6 +85,7 @@ private slots:
     void milestones_data();
     void milestones();
     void thankYouScreen();
+    void reportWaitsForTheThankYouScreen();
     void pressedPoint();
     void signInScreen();
     void hiddenFocusTargetWaits();
@@ -206,6 +220,27 @@ void SurveyRenderTest::thankYouScreen()
     const qreal middle = instruction->viewport()->width() / 2.0;
     QVERIFY2(qAbs(drawn.center().x() - middle) < 12,
              qPrintable(QStringLiteral("%1 vs %2").arg(drawn.center().x()).arg(middle)));
+}
+
+// As the program saves: the thank-you screen is drawn before the report is written (that waits
+// for the disk), and the report is still written before the Enter's event is over.
+void SurveyRenderTest::reportWaitsForTheThankYouScreen()
+{
+    ScreenFixture f(QString(), StepMachine::Saving::AfterThankYou);
+    f.startRun();
+    f.goToStep(37);
+    QWidget* thanks = f.control<TextBox>("mInstruction")->viewport();
+    PaintCounter painted(thanks);
+    QString drawnAtWrite;
+    f.recording.onWrite = [&] {
+        drawnAtWrite = painted.count > 0 ? f.control<TextBox>("mInstruction")->toPlainText()
+                                         : QStringLiteral("nothing");
+    };
+    f.clickContinue();
+
+    QCOMPARE(f.recording.calls.count(QStringLiteral("write")), 1);
+    QCOMPARE(drawnAtWrite, QStringLiteral("\n\nЗадание выполнено.\n\nСпасибо за работу."));
+    QVERIFY(!f.core->steps.reportDue());
 }
 
 void SurveyRenderTest::pressedPoint()

@@ -4,6 +4,7 @@
 #include "RunReport.h"
 
 #include <QStringList>
+#include <functional>
 
 // A report that only records which of its operations ran, in order.
 class RecordingRunReport final : public RunReport
@@ -19,8 +20,12 @@ public:
     QString WriteReport(const RunRecord& run) override
     {
         calls << QStringLiteral("write");
+        if (onWrite)
+            onWrite();
         return run.code + QStringLiteral(".ZK.txt");
     }
 
     QStringList calls;
+    // Run as the report is written.
+    std::function<void()> onWrite;
 };
