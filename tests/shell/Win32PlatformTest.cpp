@@ -33,7 +33,8 @@ class Win32PlatformTest : public QObject
     HWND windowHandle() const { return reinterpret_cast<HWND>(m_window->winId()); }
 
 private slots:
-    void init()
+    // One window for every function: under Wine a new one takes two seconds to become active.
+    void initTestCase()
     {
         m_window = std::make_unique<QWidget>();
         m_window->setWindowTitle(QStringLiteral("Окно станции"));
@@ -46,7 +47,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     }
 
-    void cleanup()
+    void cleanupTestCase()
     {
         m_services.reset();
         m_window.reset();
