@@ -151,7 +151,6 @@ void SurveyPanel::renderInstruction(const InstructionState& instruction)
         font.setPointSize(instruction.pointSize);
     font.setBold(instruction.bold);
     const Qt::Alignment alignment = instruction.centred ? Qt::AlignHCenter : Qt::AlignLeft;
-    // The style first, so that new lines are laid out once, in their final font.
-    m_instruction->showStyle(TextBox::Style{font, colourOf(instruction.colour), alignment});
-    m_instruction->showLines(instruction.lines);
+    m_instruction->showLines(instruction.lines,
+                             TextBox::Style{font, colourOf(instruction.colour), alignment});
 }

@@ -33,7 +33,7 @@ TextBox::TextBox(QWidget* parent, const QString& name, const QRect& geometry, co
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Qt::white);
     setPalette(colours);
-    showStyle(Style{font, Qt::black, Qt::AlignLeft});
+    applyStyle(Style{font, Qt::black, Qt::AlignLeft});
 }
 
 void TextBox::showText(const QString& text)
@@ -45,23 +45,34 @@ void TextBox::showText(const QString& text)
     setContent();
 }
 
-void TextBox::showLines(const QStringList& lines)
+void TextBox::showLines(const QStringList& lines, const Style& style)
 {
-    showText(lines.join(QLatin1Char('\n')));
+    const QString plain = FormControls::withLineFeeds(lines.join(QLatin1Char('\n')));
+    const bool newText = plain != m_text;
+    if (style == m_style) {
+        if (newText) {
+            m_text = plain;
+            setContent();
+        }
+        return;
+    }
+    // A new font or alignment lays out whatever the box holds: not the text that goes.
+    if (newText) {
+        m_text = plain;
+        document()->clear();
+    }
+    applyStyle(style);
+    setContent();
 }
 
-void TextBox::showStyle(const Style& style)
+void TextBox::applyStyle(const Style& style)
 {
-    if (style == m_style)
-        return;
     m_style = style;
     setFont(style.font);
     FormControls::setTextColour(this, style.colour);
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(style.alignment);
     document()->setDefaultTextOption(option);
-    // The text is laid out again with the new font and alignment.
-    setContent();
 }
 
 void TextBox::setContent()

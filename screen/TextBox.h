@@ -30,8 +30,9 @@ public:
 
     // Line breaks may be CR LF or LF.
     void showText(const QString& text);
-    void showLines(const QStringList& lines);
-    void showStyle(const Style& style);
+    // The lines in the style; a text that changes with its style is laid out once, in the new
+    // style only.
+    void showLines(const QStringList& lines, const Style& style);
 
     const QString& shownText() const { return m_text; }
 
@@ -39,6 +40,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void applyStyle(const Style& style);
     void setContent();
 
     Wrap m_wrap;
