@@ -13,6 +13,8 @@
 
 #include <QCommandLineParser>
 #include <QIODevice>
+#include <algorithm>
+#include <cmath>
 
 namespace CollectCommand {
 
@@ -23,9 +25,11 @@ constexpr qsizetype ProgressEvery = 100;
 
 const char* const Usage = R"(Использование: orin-collect [параметры] ПАПКА|ФАЙЛ...
 
-Собирает отчёты станции (*.ZK.txt и unsaved-*.ZK.txt) из указанных файлов, папок и их
-подпапок в одну таблицу: строка на отчёт, первая строка - названия столбцов. Всё, что
-не прочитано, перечисляется на стандартном потоке ошибок с причиной.
+Собирает отчёты станции (*.ZK.txt и unsaved-*.ZK.txt, а также отчёты прерванных
+прохождений *.ZK.interrupted.txt) из указанных файлов, папок и их подпапок в одну
+таблицу: строка на отчёт, первая строка - названия столбцов. Времена ответов
+(*.ZK.times.csv рядом с отчётом) добавляются столбцами. Всё, что не прочитано,
+перечисляется на стандартном потоке ошибок с причиной.
 
 Параметры:
   -o, --output ФАЙЛ        записать таблицу в файл (по умолчанию - стандартный вывод)
@@ -44,6 +48,8 @@ const char* const Usage = R"(Использование: orin-collect [пара�
   --no-formula-guard       не ставить апостроф перед текстом, который начинается с = + - @
   --keep-placeholder       оставить в нетронутых текстовых полях слово «Text», как в
                            отчёте (по умолчанию такая ячейка пуста)
+  --plain-table            таблица, как прежде: без столбцов времён ответов и прерванных
+                           прохождений; отчёты прерванных прохождений не читаются
   -h, --help               эта справка
   --version                версия
 
@@ -62,7 +68,7 @@ struct Settings
     ColumnOptions columns;
     bool workbook = false;
     std::optional<RegionalFormats> formats;
-    bool includeBackups = false;
+    FinderOptions finder;
     bool summary = false;
 };
 
@@ -91,10 +97,11 @@ std::optional<QString> parseSettings(const QStringList& arguments, Settings& set
     const QCommandLineOption codebook(QStringLiteral("codebook"), {}, QStringLiteral("file"));
     const QCommandLineOption noGuard(QStringLiteral("no-formula-guard"));
     const QCommandLineOption keepPlaceholder(QStringLiteral("keep-placeholder"));
+    const QCommandLineOption plainTable(QStringLiteral("plain-table"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
     parser.addOptions({output, format, encoding, excelRu, backups, locale, summary, chart, codebook,
-                       noGuard, keepPlaceholder, help, version});
+                       noGuard, keepPlaceholder, plainTable, help, version});
 
     if (!parser.parse(arguments))
         return CommandLine::parseProblem(parser);
@@ -115,7 +122,9 @@ std::optional<QString> parseSettings(const QStringList& arguments, Settings& set
     settings.output = parser.value(output);
     settings.chart = parser.value(chart);
     settings.codebook = parser.value(codebook);
-    settings.includeBackups = parser.isSet(backups);
+    settings.finder.includeBackups = parser.isSet(backups);
+    settings.columns.plain = parser.isSet(plainTable);
+    settings.finder.interrupted = !settings.columns.plain;
     settings.summary = parser.isSet(summary);
     settings.table.formulaGuard = !parser.isSet(noGuard);
     settings.columns.keepPlaceholder = parser.isSet(keepPlaceholder);
@@ -212,7 +221,7 @@ int run(const QStringList& arguments, QIODevice& out, QIODevice& err)
     if (helpOnly)
         return AllRead;
 
-    const FoundReports found = findReports(settings.paths, settings.includeBackups);
+    const FoundReports found = findReports(settings.paths, settings.finder);
     if (!found.problems.isEmpty()) {
         for (const QString& problem : found.problems)
             say(err, QStringLiteral("orin-collect: %1\n").arg(problem));
@@ -234,7 +243,8 @@ int run(const QStringList& arguments, QIODevice& out, QIODevice& err)
     };
     const ReportParser parser(settings.formats);
     const Collection collection =
-        collectReports(found.files, parser, showProgress ? CollectProgress(progress) : nullptr);
+        collectReports(found.files, parser, showProgress ? CollectProgress(progress) : nullptr,
+                       !settings.columns.plain);
     if (showProgress)
         say(err, QStringLiteral("\n"));
 
@@ -301,8 +311,24 @@ int run(const QStringList& arguments, QIODevice& out, QIODevice& err)
         !deliver(OutputTarget::standardOutput(),
                  summaryText(summary, settings.table.decimalSeparator).toUtf8()))
         return Failed;
-    if (outputs.chart && !deliver(*outputs.chart, profileChartSvg(collection.reports, summary)))
-        return Failed;
+    if (outputs.chart) {
+        // A profile needs all seven scores: an interrupted run's is drawn only when it has them.
+        const auto partial = [](const CollectedReport& r) {
+            return std::any_of(r.run.scores.cbegin(), r.run.scores.cend(),
+                               [](double score) { return std::isnan(score); });
+        };
+        QByteArray chart;
+        if (std::none_of(collection.reports.cbegin(), collection.reports.cend(), partial)) {
+            chart = profileChartSvg(collection.reports, summary);
+        } else {
+            std::vector<CollectedReport> whole;
+            std::remove_copy_if(collection.reports.cbegin(), collection.reports.cend(),
+                                std::back_inserter(whole), partial);
+            chart = profileChartSvg(whole, summarizeScales(whole));
+        }
+        if (!deliver(*outputs.chart, chart))
+            return Failed;
+    }
 
     say(err, QStringLiteral("Отчётов в таблице: %1, отклонено файлов: %2, отчётов с пометками: %3, "
                             "пропущено: %4\n")

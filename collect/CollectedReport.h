@@ -1,12 +1,15 @@
 #pragma once
 
+#include "ResponseTimes.h"
 #include "RunRecord.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 // A remark on a report that was read but should be looked at: printed scores that the answers
-// do not give, or a code that another report shares.
+// do not give, a code that another report shares, a times file beside it that does not go with
+// it.
 struct ReportFlag
 {
     int line = 0; // 0: the report as a whole
@@ -28,6 +31,12 @@ struct CollectedReport
     QString endText;
     // What the answers give, by the station's own scoring.
     ScaleScoreArray computedScores{};
+    // The response times from the file beside the report, when there is one that goes with it
+    // (shared: a report is copied, as for the chart, more often than its times are read).
+    std::shared_ptr<const ResponseTimes> times;
+
+    // The report of an interrupted run, recovered from its journal.
+    bool interrupted() const { return !run.interruption.isEmpty(); }
 
     std::vector<ReportFlag> flags;
 };

@@ -2,7 +2,10 @@
 
 #include "CommandLine.h"
 #include "ReportParser.h"
+#include "ResultFiles.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 namespace {
@@ -35,19 +38,58 @@ void flagSharedCodes(std::vector<CollectedReport>& reports)
     }
 }
 
+// No times file comes near this: it is about 1.5 kB.
+constexpr qint64 MaxTimesBytes = 64 * 1024;
+
+// The times file beside the report, when there is one; a flag when it does not do.
+void readTimes(CollectedReport& report)
+{
+    using ResultFiles::Kind;
+    const Kind kind = report.interrupted() ? Kind::InterruptedReport : Kind::Report;
+    const QString path = ResultFiles::beside(
+        report.sourceFile, kind, report.interrupted() ? Kind::InterruptedTimes : Kind::Times);
+    QFile file(path);
+    if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return;
+    const auto leaveOut = [&](const QString& why) {
+        report.flags.push_back(ReportFlag{
+            0,
+            QStringLiteral("времена ответов %1 не взяты: %2").arg(CommandLine::quoted(path), why)});
+    };
+    if (file.size() > MaxTimesBytes)
+        return leaveOut(QStringLiteral("файл слишком велик"));
+    QString problem;
+    const std::optional<ResponseTimes> times = TimesFile::read(file.readAll(), problem);
+    if (!times)
+        return leaveOut(problem);
+    for (int step = 1; step <= Resource::LastQuestionStep; ++step) {
+        const int timed = (*times)[static_cast<std::size_t>(step)].point;
+        const int answered = report.run.answers[static_cast<std::size_t>(step)];
+        if (timed != answered)
+            return leaveOut(QStringLiteral("они не от этого отчёта: на вопрос %1 там балл %2, в "
+                                           "отчёте %3")
+                                .arg(step)
+                                .arg(timed)
+                                .arg(answered));
+    }
+    report.times = std::make_shared<const ResponseTimes>(*times);
+}
+
 } // namespace
 
 Collection collectReports(const QStringList& files, const ReportParser& parser,
-                          const CollectProgress& progress)
+                          const CollectProgress& progress, bool withTimes)
 {
     Collection collection;
     collection.reports.reserve(static_cast<std::size_t>(files.size()));
     const qsizetype total = files.size();
     for (qsizetype i = 0; i < total; ++i) {
         ReadResult result = readReportFile(files[i], parser);
-        if (result.ok())
+        if (result.ok()) {
+            if (withTimes)
+                readTimes(result.report);
             collection.reports.push_back(std::move(result.report));
-        else
+        } else
             collection.refused.push_back(std::move(*result.error));
         if (progress)
             progress(i + 1, total);

@@ -79,13 +79,14 @@ std::optional<QString> OutputTarget::refusal() const
         return std::nullopt;
     const QString named = QFileInfo(m_path).fileName();
     const QString reached = QFileInfo(m_resolved).fileName();
-    if (isReportFileName(named, true) || isReportFileName(reached, true)) {
+    if (isStationFileName(named) || isStationFileName(reached)) {
         const QString through =
             named == reached
                 ? QString()
                 : QStringLiteral(" (по ссылке %1)").arg(CommandLine::quoted(m_resolved));
-        return QStringLiteral("%1%2 - имя отчёта станции или его резервной копии; результат в "
-                              "него не пишется")
+        return QStringLiteral("%1%2 - имя отчёта станции, его резервной копии или другого "
+                              "файла станции (времён ответов, журнала); результат в него не "
+                              "пишется")
             .arg(CommandLine::quoted(m_path), through);
     }
     // A report under another name (a copy, a hard link) is a report all the same.

@@ -1,6 +1,7 @@
 #include "ReportFinder.h"
 
 #include "CommandLine.h"
+#include "ResultFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,7 +11,7 @@
 
 namespace {
 
-const QString ReportSuffix = QStringLiteral(".ZK.txt");
+using ResultFiles::Kind;
 
 bool isInside(const QString& folder, const QString& other)
 {
@@ -21,23 +22,23 @@ bool isInside(const QString& folder, const QString& other)
 class Finder
 {
 public:
-    explicit Finder(bool includeBackups) : m_includeBackups(includeBackups) {}
+    explicit Finder(const FinderOptions& options) : m_options(options) {}
 
     // One file (or link, pipe, device) named on the command line or met in a folder.
     // `canonical` is the file's canonical path where the caller knows it already.
     void consider(const QFileInfo& info, const QString& shown, const QString& canonical = {})
     {
-        const QString name = info.fileName();
-        const bool report = isReportFileName(name, m_includeBackups);
+        bool backup = false;
+        const std::optional<Kind> kind = ResultFiles::kindOf(info.fileName(), &backup);
+        const bool report = kind == Kind::Report || kind == Kind::InterruptedReport;
+        const bool read = report && (!backup || m_options.includeBackups) &&
+                          (kind == Kind::Report || m_options.interrupted);
         if (info.isSymLink() && !info.exists()) {
-            note(report ? m_found.refused : m_found.skipped, shown,
+            note(read ? m_found.refused : m_found.skipped, shown,
                  QStringLiteral("ссылка на файл, которого нет"));
-        } else if (!report) {
-            note(m_found.skipped, shown,
-                 isReportFileName(name, true)
-                     ? QStringLiteral("резервная копия прежнего отчёта: читается с "
-                                      "--include-backups")
-                     : QStringLiteral("не отчёт: имя не оканчивается на .ZK.txt"));
+        } else if (!read) {
+            if (const std::optional<QString> why = whySkipped(kind, backup))
+                note(m_found.skipped, shown, *why);
         } else if (!info.isFile()) {
             note(m_found.refused, shown,
                  QStringLiteral("не обычный файл (канал, устройство или сокет): не читается"));
@@ -100,34 +101,38 @@ private:
         list.push_back(ReportError{file, 0, why});
     }
 
-    bool m_includeBackups;
+    // Why a file of that kind is not read; none for the station's files beside the reports.
+    std::optional<QString> whySkipped(std::optional<Kind> kind, bool backup) const
+    {
+        if (!kind)
+            return QStringLiteral("не отчёт: имя не оканчивается на .ZK.txt");
+        if ((kind == Kind::Report || kind == Kind::InterruptedReport) && backup &&
+            !m_options.includeBackups)
+            return QStringLiteral("резервная копия прежнего отчёта: читается с "
+                                  "--include-backups");
+        if (kind == Kind::InterruptedReport)
+            return QStringLiteral("отчёт прерванного прохождения: с --plain-table не читается");
+        if (kind == Kind::OpenJournal && !backup)
+            return QStringLiteral("журнал незаконченного прохождения: станция восстановит из "
+                                  "него отчёт, когда её запустят снова");
+        return std::nullopt;
+    }
+
+    FinderOptions m_options;
     FoundReports m_found;
     QHash<QString, QString> m_seen; // canonical path: the path it was first read under
 };
 
 } // namespace
 
-bool isReportFileName(QStringView name, bool includeBackups)
+bool isStationFileName(QStringView name)
 {
-    if (name.endsWith(ReportSuffix, Qt::CaseInsensitive))
-        return name.size() > ReportSuffix.size();
-    if (!includeBackups || !name.endsWith(u".bak", Qt::CaseInsensitive))
-        return false;
-    // "<report name>.<N>.bak"
-    const QStringView stem = name.chopped(4);
-    const qsizetype dot = stem.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0 || dot == stem.size() - 1)
-        return false;
-    const QStringView number = stem.sliced(dot + 1);
-    const bool digits = std::all_of(number.begin(), number.end(), [](QChar c) {
-        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    });
-    return digits && isReportFileName(stem.first(dot), false);
+    return ResultFiles::kindOf(name).has_value();
 }
 
-FoundReports findReports(const QStringList& paths, bool includeBackups)
+FoundReports findReports(const QStringList& paths, const FinderOptions& options)
 {
-    Finder finder(includeBackups);
+    Finder finder(options);
     // The canonical folder of each folder argument, empty for a file argument.
     QStringList folders;
     for (const QString& path : paths) {

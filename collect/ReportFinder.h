@@ -7,9 +7,11 @@
 #include <vector>
 
 // The report files among the files and folders given: "<code>.ZK.txt" (dot-files too), the
-// "unsaved-<stamp>.ZK.txt" fallbacks, and on request the "<name>.ZK.txt.<N>.bak" backups of
-// earlier reports. Folders are searched with their subfolders; links to folders are not
-// followed.
+// "unsaved-<stamp>.ZK.txt" fallbacks, the reports of interrupted runs "<code>.ZK.interrupted.txt"
+// unless left out, and on request the "<name>.<N>.bak" backups of earlier reports. The response
+// times and the journals beside the reports are the station's own files, not reports: they are
+// passed over without a word (the times are read with their report). Folders are searched with
+// their subfolders; links to folders are not followed.
 struct FoundReports
 {
     // Files to read: each folder's files in path order, the arguments in the order given.
@@ -24,7 +26,14 @@ struct FoundReports
     QStringList problems;
 };
 
-bool isReportFileName(QStringView name, bool includeBackups);
+struct FinderOptions
+{
+    bool includeBackups = false;
+    bool interrupted = true; // the reports of interrupted runs
+};
+
+// A name the station gives one of its files (a report, a backup, response times, a journal).
+bool isStationFileName(QStringView name);
 
 // A file or folder given twice, or inside another folder given, is read once.
-FoundReports findReports(const QStringList& paths, bool includeBackups);
+FoundReports findReports(const QStringList& paths, const FinderOptions& options);

@@ -2,9 +2,12 @@
 
 #include "ReportFormat.h"
 #include "ReportLines.h"
+#include "ResultFiles.h"
 #include "ScaleScores.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <limits>
 
 using ReportFormat::Field;
 using ReportFormat::Line;
@@ -27,6 +30,13 @@ QString quoted(const QString& text)
     return QStringLiteral("«") + text + QStringLiteral("»");
 }
 
+// A score as a message shows it: blanks (none) as "пусто".
+QString shownScore(QStringView field)
+{
+    const QStringView value = field.trimmed();
+    return value.isEmpty() ? QStringLiteral("пусто") : value.toString();
+}
+
 // "2 знаками после запятой в 7 позициях"
 QString numberShape(ReportFormat::Number number)
 {
@@ -41,8 +51,8 @@ class LineReader
 {
 public:
     LineReader(const std::vector<QStringView>& lines, const QString& file,
-               const std::optional<RegionalFormats>& formats)
-        : m_lines(lines), m_file(file), m_formats(formats)
+               const std::optional<RegionalFormats>& formats, bool interrupted)
+        : m_lines(lines), m_file(file), m_formats(formats), m_interrupted(interrupted)
     {
     }
 
@@ -93,10 +103,19 @@ private:
     template <typename Refusal>
     bool takeNumber(const Line& line, const Refusal& refusal, QStringView& field, qint64& units);
     bool checkSeparator(QChar separator);
+    // The line is its prefix, blanks the number's width and its suffix.
+    bool isBlankNumber(const Line& line) const
+    {
+        return !atEnd() &&
+               current().size() == line.prefix.size() + line.number.width + line.suffix.size() &&
+               current().startsWith(line.prefix) && current().endsWith(line.suffix) &&
+               current().sliced(line.prefix.size(), line.number.width).trimmed().isEmpty();
+    }
 
     const std::vector<QStringView>& m_lines;
     const QString& m_file;
     const std::optional<RegionalFormats>& m_formats;
+    const bool m_interrupted; // the report of an interrupted run
     int m_next = 0;
     QChar m_separator;
     ReportError m_error;
@@ -252,11 +271,20 @@ bool LineReader::take(const Line& line, CollectedReport& r)
         return takeText(line.prefix, run.personal.*PersonalTexts[index]);
     case Field::Score: {
         m_scoreLines[index] = lineNo();
-        const auto refusal = [&line] {
-            return QStringLiteral("балл шкалы %1: число с %2, пробелы и подпись %3")
+        const auto refusal = [this, &line] {
+            return QStringLiteral("балл шкалы %1: число с %2%3, пробелы и подпись %4")
                 .arg(line.index + 1)
-                .arg(numberShape(line.number), quoted(line.suffix.trimmed()));
+                .arg(numberShape(line.number),
+                     m_interrupted ? QStringLiteral(" (или пробелы)") : QString(),
+                     quoted(line.suffix.trimmed()));
         };
+        // An interrupted run's scale not answered through has blanks for its score.
+        if (m_interrupted && isBlankNumber(line)) {
+            m_scoreFields[index] = current().sliced(line.prefix.size(), line.number.width);
+            run.scores[index] = std::numeric_limits<double>::quiet_NaN();
+            ++m_next;
+            return true;
+        }
         if (!takeNumber(line, refusal, m_scoreFields[index], units))
             return false;
         // Both exact, so the quotient is the double nearest the decimal, as a parser would give.
@@ -265,18 +293,27 @@ bool LineReader::take(const Line& line, CollectedReport& r)
         return true;
     }
     case Field::Interruption:
-        return false;
+        if (!takeText(line.prefix, run.interruption))
+            return false;
+        if (run.interruption.isEmpty()) {
+            --m_next;
+            return fail(quoted(line.prefix) + QStringLiteral(" и где прохождение прервано"));
+        }
+        return true;
     case Field::Answer: {
         const int top = Resource::pointsOfStep(line.index);
-        const auto refusal = [&line, top] {
-            return QStringLiteral("ответ на вопрос %1: число от 1 до %2 в %3 позициях")
+        // An interrupted run's item not answered is 0.
+        const int lowest = m_interrupted ? 0 : 1;
+        const auto refusal = [&line, top, lowest] {
+            return QStringLiteral("ответ на вопрос %1: число от %2 до %3 в %4 позициях")
                 .arg(line.index)
+                .arg(lowest)
                 .arg(top)
                 .arg(line.number.width);
         };
         if (!takeNumber(line, refusal, field, units))
             return false;
-        if (units < 1 || units > top) {
+        if (units < lowest || units > top) {
             --m_next;
             return fail(refusal());
         }
@@ -290,17 +327,21 @@ bool LineReader::take(const Line& line, CollectedReport& r)
 bool LineReader::read(CollectedReport& r)
 {
     for (const Line& line : ReportFormat::lines()) {
-        if (line.section != ReportFormat::Section::Interrupted && !take(line, r))
+        // Only the report of an interrupted run has the last section.
+        if ((line.section != ReportFormat::Section::Interrupted || m_interrupted) && !take(line, r))
             return false;
     }
     if (!atEnd())
-        return fail(QStringLiteral("конец файла после ответа на вопрос %1")
-                        .arg(Resource::LastQuestionStep));
+        return fail(m_interrupted ? QStringLiteral("конец файла после строки о том, где "
+                                                   "прохождение прервано")
+                                  : QStringLiteral("конец файла после ответа на вопрос %1")
+                                        .arg(Resource::LastQuestionStep));
 
     // The printed scores are checked against the station's own scoring, as it prints them.
     RegionalFormats formats;
     formats.decimalSeparator = m_separator;
-    r.computedScores = ComputeScaleScores(r.run.answers);
+    r.computedScores =
+        m_interrupted ? scoresOfAnsweredScales(r.run.answers) : ComputeScaleScores(r.run.answers);
     for (std::size_t k = 0; k < m_scoreFields.size(); ++k) {
         const QStringView printed = m_scoreFields[k];
         const QString computed = ReportFormat::ScoreNumber.format(r.computedScores[k], formats);
@@ -310,7 +351,7 @@ bool LineReader::read(CollectedReport& r)
                 QStringLiteral("балл шкалы %1 в файле %2, а по ответам %3: файл повреждён или "
                                "исправлен")
                     .arg(k + 1)
-                    .arg(printed.trimmed(), QStringView(computed).trimmed())});
+                    .arg(shownScore(printed), shownScore(computed))});
         }
     }
     return true;
@@ -322,7 +363,8 @@ ReportParser::ReportParser(std::optional<RegionalFormats> formats) : m_formats(s
 {
 }
 
-ReadResult ReportParser::parse(QByteArrayView bytes, const QString& sourceFile) const
+ReadResult ReportParser::parse(QByteArrayView bytes, const QString& sourceFile,
+                               bool interrupted) const
 {
     ReadResult result;
     result.report.sourceFile = sourceFile;
@@ -332,7 +374,7 @@ ReadResult ReportParser::parse(QByteArrayView bytes, const QString& sourceFile) 
         result.error = std::move(fault);
         return result;
     }
-    LineReader reader(lines, sourceFile, m_formats);
+    LineReader reader(lines, sourceFile, m_formats, interrupted);
     if (!reader.read(result.report))
         result.error = reader.error();
     return result;
@@ -355,5 +397,7 @@ ReadResult readReportFile(const QString& path, const ReportParser& parser)
     if (bytes.isEmpty() && file.error() != QFileDevice::NoError)
         return refused(QStringLiteral("не удалось прочитать файл: ") + file.errorString());
     file.close();
-    return parser.parse(bytes, path);
+    return parser.parse(bytes, path,
+                        ResultFiles::kindOf(QFileInfo(path).fileName()) ==
+                            ResultFiles::Kind::InterruptedReport);
 }

@@ -25,11 +25,15 @@ public:
     // read in those formats.
     explicit ReportParser(std::optional<RegionalFormats> formats = std::nullopt);
 
-    ReadResult parse(QByteArrayView bytes, const QString& sourceFile) const;
+    // `interrupted`: the report of an interrupted run (ReportFormat's last section), with 0 for
+    // the items not answered and blanks for the scales not answered through.
+    ReadResult parse(QByteArrayView bytes, const QString& sourceFile,
+                     bool interrupted = false) const;
 
 private:
     std::optional<RegionalFormats> m_formats;
 };
 
-// Reads one report file, opened read-only; the file is never changed or kept open.
+// Reads one report file, opened read-only; the file is never changed or kept open. Its name
+// tells whether it is an interrupted run's.
 ReadResult readReportFile(const QString& path, const ReportParser& parser);

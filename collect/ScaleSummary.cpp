@@ -14,6 +14,8 @@ ScaleSummary summarizeScales(const std::vector<CollectedReport>& reports)
         double sum = 0;
         for (const CollectedReport& r : reports) {
             const double v = r.run.scores[k];
+            if (std::isnan(v))
+                continue;
             s.minimum = s.count == 0 ? v : std::min(s.minimum, v);
             s.maximum = s.count == 0 ? v : std::max(s.maximum, v);
             sum += v;
@@ -23,8 +25,10 @@ ScaleSummary summarizeScales(const std::vector<CollectedReport>& reports)
             continue;
         s.mean = sum / s.count;
         double squares = 0;
-        for (const CollectedReport& r : reports)
-            squares += (r.run.scores[k] - s.mean) * (r.run.scores[k] - s.mean);
+        for (const CollectedReport& r : reports) {
+            if (!std::isnan(r.run.scores[k]))
+                squares += (r.run.scores[k] - s.mean) * (r.run.scores[k] - s.mean);
+        }
         s.standardDeviation = s.count > 1 ? std::sqrt(squares / (s.count - 1)) : 0;
     }
     return summary;

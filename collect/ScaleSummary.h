@@ -20,7 +20,8 @@ struct ScaleStatistics
 
 using ScaleSummary = std::array<ScaleStatistics, Resource::ScaleCount>;
 
-// Over the scores as printed in the reports, the ones the table holds.
+// Over the scores as printed in the reports, the ones the table holds; an interrupted run counts
+// for the scales it answered through.
 ScaleSummary summarizeScales(const std::vector<CollectedReport>& reports);
 
 // The summary as a table: its column names and a row per scale with its Russian name and range.

@@ -2,9 +2,11 @@
 
 #include "ReportFormat.h"
 #include "Resource.h"
+#include "ResponseTimes.h"
 #include "Scales.h"
 
 #include <QStringList>
+#include <cmath>
 
 namespace {
 
@@ -141,7 +143,6 @@ std::vector<Column> tableColumns(const ColumnOptions& options)
         [](const CollectedReport& r) {
             return Cell::of(static_cast<double>(r.run.durationMs) / 1000.0, 2);
         });
-
     // The personal data in the order of the report's lines, each under the line's caption.
     const QString placeholder = QString::fromUtf8(FieldPlaceholder);
     for (const ReportFormat::Line& line : ReportFormat::lines()) {
@@ -192,7 +193,11 @@ std::vector<Column> tableColumns(const ColumnOptions& options)
                     .arg(k + 1)
                     .arg(Scales::name(k))
                     .arg(Scales::maximum(k)),
-                [slot](const CollectedReport& r) { return Cell::of(r.run.scores[slot], 2); });
+                [slot](const CollectedReport& r) {
+                    // An interrupted run's scale not answered through has none.
+                    const double score = r.run.scores[slot];
+                    return std::isnan(score) ? Cell::missing() : Cell::of(score, 2);
+                });
         score.scale = k + 1;
     }
 
@@ -208,7 +213,9 @@ std::vector<Column> tableColumns(const ColumnOptions& options)
                 ? QStringLiteral("; входит в шкалу %1 «%2»").arg(scale + 1).arg(Scales::name(scale))
                 : QStringLiteral("; пример, не входит ни в одну шкалу");
         Column& answer = add("", ColumnType::Integer, meaning, [slot](const CollectedReport& r) {
-            return Cell::of(r.run.answers[slot], 0);
+            // 0: an interrupted run's item not answered.
+            const qint32 point = r.run.answers[slot];
+            return point > 0 ? Cell::of(point, 0) : Cell::missing();
         });
         answer.name = QStringLiteral("q%1").arg(step, 2, 10, QLatin1Char('0'));
         answer.part = partNumber;
@@ -218,8 +225,9 @@ std::vector<Column> tableColumns(const ColumnOptions& options)
     }
 
     add("flags", ColumnType::Text,
-        QStringLiteral("Пометки об отчёте через «; »: баллы, которых не дают ответы, или код, "
-                       "который есть и в других отчётах; пусто, если пометок нет"),
+        QStringLiteral("Пометки об отчёте через «; »: баллы, которых не дают ответы, код, "
+                       "который есть и в других отчётах, или файл времён ответов, который не "
+                       "взят; пусто, если пометок нет"),
         [](const CollectedReport& r) {
             QStringList flags;
             for (const ReportFlag& flag : r.flags) {
@@ -229,5 +237,42 @@ std::vector<Column> tableColumns(const ColumnOptions& options)
             }
             return Cell::textOrMissing(flags.join(QStringLiteral("; ")));
         });
+    // What came with the run's journal, after the columns the table has always had.
+    if (!options.plain) {
+        Column& interrupted =
+            add("interrupted", ColumnType::Integer,
+                QStringLiteral("Прохождение прервано (1: отчёт восстановлен станцией по журналу, "
+                               "пропущенные ответы и баллы недоступных шкал пусты, время окончания "
+                               "и длительность - по последней записи журнала) или закончено (0)"),
+                [](const CollectedReport& r) { return Cell::of(r.interrupted() ? 1 : 0, 0); });
+        interrupted.values = {{0, QStringLiteral("закончено")}, {1, QStringLiteral("прервано")}};
+        add("stopped_at", ColumnType::Text,
+            QStringLiteral("Где прохождение прервано, как сказано в отчёте; пусто, если оно "
+                           "закончено"),
+            [](const CollectedReport& r) { return Cell::textOrMissing(r.run.interruption); });
+    }
+
+    // Each item's response times, from the times file beside the report.
+    for (int step = 1; step <= Resource::LastQuestionStep && !options.plain; ++step) {
+        for (std::size_t c = TimesFile::FirstItemColumn; c < TimesFile::Columns.size(); ++c) {
+            const TimesFile::Column& times = TimesFile::Columns[c];
+            Column& column =
+                add("", ColumnType::Integer,
+                    QStringLiteral("Вопрос %1: %2; пусто без файла времён ответов рядом с отчётом")
+                        .arg(step)
+                        .arg(QString::fromUtf8(times.meaning)),
+                    [step, c](const CollectedReport& r) {
+                        const std::optional<qint64> value =
+                            r.times
+                                ? TimesFile::itemCell((*r.times)[static_cast<std::size_t>(step)], c)
+                                : std::nullopt;
+                        return value ? Cell::of(static_cast<double>(*value), 0) : Cell::missing();
+                    });
+            column.name = QStringLiteral("q%1_%2")
+                              .arg(step, 2, 10, QLatin1Char('0'))
+                              .arg(QLatin1String(times.name));
+        }
+    }
+
     return columns;
 }

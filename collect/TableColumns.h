@@ -52,6 +52,9 @@ struct ColumnOptions
     bool datesRead = false;
     // A text field left as the station's placeholder stays so; otherwise it is missing.
     bool keepPlaceholder = false;
+    // The table as it was before the journal: no columns for interrupted runs nor for the
+    // response times.
+    bool plain = false;
 };
 
 // Every column, in the table's order.

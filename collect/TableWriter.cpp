@@ -100,13 +100,16 @@ QByteArray TableWriter::write(const std::vector<Column>& columns,
     QString text;
     text.reserve(static_cast<qsizetype>(reports.size() + 1) * 400);
     appendRecord(text, header(columns));
-    QStringList cells;
-    cells.reserve(static_cast<qsizetype>(columns.size()));
+    // Straight into the text: most of the time columns of a table are empty.
     for (const CollectedReport& report : reports) {
-        cells.clear();
-        for (const Column& column : columns)
-            cells << cellText(column.cell(report));
-        appendRecord(text, cells);
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (i > 0)
+                text += m_options.delimiter;
+            const Cell cell = columns[i].cell(report);
+            if (cell.kind != Cell::Kind::Missing)
+                text += field(cellText(cell));
+        }
+        text += QStringLiteral("\r\n");
     }
     return encode(text, lossy);
 }

@@ -62,9 +62,14 @@ QString header()
     return names.join(QLatin1Char(','));
 }
 
-QString cell(qint64 value)
+QString cell(std::optional<qint64> value)
 {
-    return value == ItemTimes::None ? QString() : QString::number(value);
+    return value ? QString::number(*value) : QString();
+}
+
+std::optional<qint64> known(qint64 value)
+{
+    return value == ItemTimes::None ? std::nullopt : std::optional(value);
 }
 
 // A cell as written: empty, or digits only.
@@ -84,22 +89,36 @@ bool readCell(const QString& text, qint64& value)
 
 } // namespace
 
+std::optional<qint64> itemCell(const ItemTimes& t, std::size_t column)
+{
+    // In the order of Columns.
+    switch (column) {
+    case 3:
+        return known(t.firstChoiceMs);
+    case 4:
+        return known(t.lastChoiceMs);
+    case 5:
+        return known(t.continueMs);
+    case 6:
+        return t.firstChoiceMs == ItemTimes::None ? std::nullopt : std::optional<qint64>(t.changes);
+    default:
+        return std::nullopt;
+    }
+}
+
 QByteArray write(const ResponseTimes& times)
 {
     QString text = header() + QStringLiteral("\r\n");
     for (int step = 1; step <= Resource::LastQuestionStep; ++step) {
         const ItemTimes& t = times[static_cast<std::size_t>(step)];
         const int scale = Resource::scaleOfStep(step);
-        const bool answered = t.firstChoiceMs != ItemTimes::None;
-        const QStringList cells{
+        QStringList cells{
             QString::number(step),
             scale < 0 ? QString() : QString::number(scale + 1),
-            answered ? QString::number(t.point) : QString(),
-            cell(t.firstChoiceMs),
-            cell(t.lastChoiceMs),
-            cell(t.continueMs),
-            answered ? QString::number(t.changes) : QString(),
+            t.firstChoiceMs == ItemTimes::None ? QString() : QString::number(t.point),
         };
+        for (std::size_t column = FirstItemColumn; column < Columns.size(); ++column)
+            cells << cell(itemCell(t, column));
         text += cells.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     }
     return text.toUtf8();

@@ -43,6 +43,11 @@ struct Column
 };
 // In the file's order.
 extern const std::array<Column, 7> Columns;
+// The columns from this one on are the item's times and changes (ItemCell).
+inline constexpr std::size_t FirstItemColumn = 3;
+// An item's cell in column `column` (FirstItemColumn or after); none where the run never got
+// that far.
+std::optional<qint64> itemCell(const ItemTimes& times, std::size_t column);
 
 QByteArray write(const ResponseTimes& times);
 // The times back from a file's bytes; none, with what is wrong in `problem` (Russian), for bytes

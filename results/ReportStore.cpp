@@ -66,7 +66,7 @@ private:
 QString freeBackupName(const QString& path)
 {
     for (int n = 1;; ++n) {
-        const QString backup = QStringLiteral("%1.%2.bak").arg(path).arg(n);
+        const QString backup = ResultFiles::backupName(path, n);
         if (!isTaken(backup))
             return backup;
     }

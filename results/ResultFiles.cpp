@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace ResultFiles {
 
@@ -39,6 +40,35 @@ std::optional<QString> stemOf(QStringView fileName, Kind kind)
     return fileName.chopped(end.size()).toString();
 }
 
+std::optional<Kind> kindOf(QStringView fileName, bool* backup)
+{
+    if (backup)
+        *backup = false;
+    for (const Kind kind : AllKinds) {
+        if (stemOf(fileName, kind))
+            return kind;
+    }
+    if (!fileName.endsWith(u".bak", Qt::CaseInsensitive))
+        return std::nullopt;
+    const QStringView stem = fileName.chopped(4);
+    const qsizetype dot = stem.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0 || dot == stem.size() - 1)
+        return std::nullopt;
+    const QStringView number = stem.sliced(dot + 1);
+    if (!std::all_of(number.begin(), number.end(),
+                     [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
+        return std::nullopt;
+    const std::optional<Kind> kind = kindOf(stem.first(dot));
+    if (kind && backup)
+        *backup = true;
+    return kind;
+}
+
+QString backupName(const QString& path, int n)
+{
+    return QStringLiteral("%1.%2.bak").arg(path).arg(n);
+}
+
 QString unsavedStem(const QString& stamp)
 {
     return QStringLiteral("unsaved-") + stamp;
@@ -46,11 +76,11 @@ QString unsavedStem(const QString& stamp)
 
 QString beside(const QString& path, Kind from, Kind kind)
 {
-    const QFileInfo file(path);
-    const std::optional<QString> stem = stemOf(file.fileName(), from);
-    if (!stem)
+    // The same folder and stem: only the end of the path changes.
+    const std::optional<QString> stem = stemOf(path, from);
+    if (!stem || stem->endsWith(QLatin1Char('/')) || stem->endsWith(QLatin1Char('\\')))
         return QString();
-    return file.dir().filePath(fileName(*stem, kind));
+    return fileName(*stem, kind);
 }
 
 } // namespace ResultFiles

@@ -31,6 +31,12 @@ QString fileName(const QString& stem, Kind kind);
 // of that kind or has no stem.
 std::optional<QString> stemOf(QStringView fileName, Kind kind);
 
+// The kind of a file's name; none for a name of no kind. A backup's name ("<name>.<N>.bak", an
+// earlier file of that name kept by the store) is of its name's kind, and `backup` says so.
+std::optional<Kind> kindOf(QStringView fileName, bool* backup = nullptr);
+// The `n`th backup's name of the file at `path`.
+QString backupName(const QString& path, int n);
+
 // The stem of a report saved outside its code: "unsaved-" and the time of saving.
 QString unsavedStem(const QString& stamp);
 

@@ -1,8 +1,15 @@
 #include "Cp1251.h"
+#include "FixedClock.h"
+#include "RecordingErrorBox.h"
+#include "Report.h"
 #include "ReportParser.h"
+#include "ReportStore.h"
 #include "SampleRespondent.h"
 #include "StationReports.h"
+#include "SystemFileSystem.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Files that depart from the station's layout are refused at the line where they do; printed
@@ -157,6 +164,83 @@ private slots:
         // Step 27 counts towards no scale: changing it disagrees with nothing.
         const QByteArray example = lines[58].trimmed() == "1" ? "    2" : "    1";
         QTest::newRow("answer of step 27 edited") << withLine(59, {example}) << QList<int>{};
+    }
+
+    // An interrupted run's report, as recovery writes it, with steps 1 to 12 answered: 64 lines,
+    // no personal data, scales 1 and 2 scored (lines 19 and 20), answers on 28-63, where it
+    // stopped on 64.
+    static QByteArray interrupted()
+    {
+        RunRecord run;
+        run.code = QStringLiteral("R-002");
+        run.name = QStringLiteral("Петров");
+        run.date = QDate(2026, 12, 22);
+        run.startTime = QTime(9, 30);
+        run.endTime = QTime(9, 31);
+        run.durationMs = 60000;
+        for (int step = 1; step <= 12; ++step)
+            run.answers[std::size_t(step)] = StationReports::varied(0)[std::size_t(step)];
+        run.interruption = QStringLiteral("на вопросе 13 (часть 1); ответов дано: 12 из 36");
+        const QTemporaryDir dir;
+        FixedClock clock;
+        RecordingErrorBox errors;
+        const ReportStore store(dir.path(), QString(), systemFileSystem());
+        const QString path =
+            Report(clock, RegionalFormats(), store, errors).writeInterrupted(run, errors);
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void interruptedReports_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("interrupted");
+        QTest::addColumn<int>("line"); // refused there; 0: read
+        QTest::addColumn<QString>("why");
+        const QList<QByteArray> lines = linesOf(interrupted());
+        QTest::newRow("as written") << interrupted() << true << 0 << QString();
+        QTest::newRow("without where it stopped")
+            << joined(lines.first(63)) << true << 64 << QStringLiteral("Прохождение прервано: ");
+        QTest::newRow("where it stopped left empty")
+            << joined(lines.first(63) << cp1251("Прохождение прервано: ")) << true << 64
+            << QStringLiteral("где прохождение прервано");
+        QList<QByteArray> blanked = lines;
+        blanked[18] = QByteArray("     ") + lines[18].mid(5);
+        QTest::newRow("blanks for a scale answered through")
+            << joined(blanked) << true << 0 << QString();
+        QTest::newRow("under a finished report's name")
+            << interrupted() << false << 21 << QStringLiteral("балл шкалы 3");
+        QTest::newRow("a finished report under an interrupted one's name")
+            << genuine() << true << 69 << QStringLiteral("Прохождение прервано: ");
+    }
+
+    // The report of an interrupted run reads with 0 for what was not answered and blanks for
+    // the scales not answered through, but only under its own name and with its last line.
+    void interruptedReports()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, interrupted);
+        QFETCH(int, line);
+        QFETCH(QString, why);
+        const ReadResult read = ReportParser().parse(bytes, QStringLiteral("x"), interrupted);
+        if (line > 0) {
+            QVERIFY(!read.ok());
+            QCOMPARE(read.error->line, line);
+            QVERIFY2(read.error->message.contains(why), qPrintable(read.error->message));
+            return;
+        }
+        QVERIFY2(read.ok(), qPrintable(read.error->text()));
+        const RunRecord& run = read.report.run;
+        QCOMPARE(run.interruption,
+                 QStringLiteral("на вопросе 13 (часть 1); ответов дано: 12 из 36"));
+        QCOMPARE(run.answers[13], 0);
+        QVERIFY(std::isnan(run.scores[2]));
+        const bool edited = std::isnan(run.scores[0]);
+        QCOMPARE(read.report.flags.size(), edited ? std::size_t(1) : std::size_t(0));
+        if (edited)
+            QVERIFY2(read.report.flags.front().message.startsWith(
+                         QStringLiteral("балл шкалы 1 в файле пусто, а по ответам ")),
+                     qPrintable(read.report.flags.front().message));
     }
 
     void flaggedAtTheScoreLine()

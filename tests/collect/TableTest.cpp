@@ -102,7 +102,16 @@ private slots:
         QVERIFY(bytes.endsWith("\r\n"));
         QCOMPARE(bytes.count("\r\n"), 2);
 
-        QCOMPARE(header().size(), 7 + 8 + 5 + 7 + 36 + 1);
+        // The columns the table has always had, then whether the run was interrupted and where,
+        // and four of response times per item; the plain table stops before these.
+        QCOMPARE(header().size(), 7 + 8 + 5 + 7 + 36 + 1 + 2 + 36 * 4);
+        ColumnOptions plain;
+        plain.plain = true;
+        QCOMPARE(TableWriter::header(tableColumns(plain)), header().mid(0, 64));
+        QCOMPARE(header().mid(64, 6),
+                 (QStringList{"interrupted", "stopped_at", "q01_first_choice_ms",
+                              "q01_last_choice_ms", "q01_continue_ms", "q01_changes"}));
+        QCOMPARE(header().last(), QStringLiteral("q36_changes"));
         QCOMPARE(
             header().mid(7, 13),
             (QStringList{"sex", "sex_code", "age", "age_code", "education", "education_code",
@@ -133,7 +142,8 @@ private slots:
             expected << QString::number(score, 'f', 2);
         for (int step = 1; step <= 36; ++step)
             expected << QString::number(run.answers[std::size_t(step)]);
-        expected << QString();
+        expected << QString() << QStringLiteral("0") << QString(); // a finished run
+        expected << QStringList(36 * 4, QString());                // with no times file
         QCOMPARE(firstRow(bytes), expected.join(QLatin1Char(',')));
     }
 
