@@ -1,7 +1,7 @@
 #include "PopupWindowMenu.h"
 
-#include <QAbstractButton>
-#include <QContextMenuEvent>
+#include "WindowMenuTriggers.h"
+
 #include <QMenu>
 #include <QShortcut>
 #include <QWidget>
@@ -15,16 +15,14 @@ PopupWindowMenu::PopupWindowMenu(QWidget* window) : m_window(window)
     connect(m_menu, &QMenu::triggered, this,
             [this](QAction* action) { emit commandChosen(action->data().toInt()); });
 
+    m_triggers = new WindowMenuTriggers(window, [this](const QPoint& at) { popup(at); });
     m_shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), window);
-    connect(m_shortcut, &QShortcut::activated, this, &PopupWindowMenu::popup);
-
-    window->installEventFilter(this);
+    connect(m_shortcut, &QShortcut::activated, this, [this] { popup(m_triggers->corner()); });
 }
 
 PopupWindowMenu::~PopupWindowMenu()
 {
-    if (m_window)
-        m_window->removeEventFilter(this);
+    delete m_triggers;
     delete m_shortcut;
     delete m_menu;
 }
@@ -39,35 +37,16 @@ void PopupWindowMenu::appendItem(const QString& text, int command)
     action->setObjectName(QStringLiteral("windowMenuCommand%1").arg(command));
 }
 
-void PopupWindowMenu::popup()
+void PopupWindowMenu::popup(const QPoint& at)
 {
     if (!m_window || !m_menu || m_menu->isEmpty())
         return;
-    m_menu->popup(m_window->mapToGlobal(QPoint(0, 0)));
-}
-
-bool PopupWindowMenu::eventFilter(QObject* watched, QEvent* event)
-{
-    // A context-menu request that no control accepted travels up to the window; it started
-    // on the background only if nothing under the pointer is a control.
-    if (watched == m_window && event->type() == QEvent::ContextMenu) {
-        auto* request = static_cast<QContextMenuEvent*>(event);
-        if (request->reason() == QContextMenuEvent::Mouse &&
-            isBackground(m_window->childAt(request->pos()))) {
-            popup();
-            return true;
+    m_menu->popup(at);
+    // The separator before the first item is not shown at the menu's top; the item is.
+    for (QAction* action : m_menu->actions()) {
+        if (!action->isSeparator()) {
+            m_menu->setActiveAction(action);
+            break;
         }
     }
-    return WindowMenuSignals::eventFilter(watched, event);
-}
-
-bool PopupWindowMenu::isBackground(QWidget* widget) const
-{
-    // Panels, group boxes and plain labels take no clicks; buttons do, and so does anything
-    // that takes the focus by a click (text fields, lists, the scroll areas around them).
-    for (; widget && widget != m_window; widget = widget->parentWidget()) {
-        if (qobject_cast<QAbstractButton*>(widget) || (widget->focusPolicy() & Qt::ClickFocus))
-            return false;
-    }
-    return true;
 }

@@ -7,10 +7,12 @@
 class QMenu;
 class QShortcut;
 class QWidget;
+class WindowMenuTriggers;
 
 // The window menu where the window manager owns the real one: the station shows its own
-// popup, holding the appended items, at the window's top-left corner on Alt+Space or on a
-// right click on the window's background (one that no control of the window takes).
+// popup, holding the appended items, with the first of them selected, so that Return chooses it.
+// It opens by the station's own triggers (a right click, the Menu key, Shift+F10) and by
+// Alt+Space, which reaches the program only where no window manager takes it.
 class PopupWindowMenu final : public WindowMenuSignals
 {
     Q_OBJECT
@@ -21,14 +23,11 @@ public:
 
     void appendItem(const QString& text, int command) override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void popup();
-    bool isBackground(QWidget* widget) const;
+    void popup(const QPoint& at);
 
     QPointer<QWidget> m_window;
     QPointer<QMenu> m_menu;
     QPointer<QShortcut> m_shortcut;
+    QPointer<WindowMenuTriggers> m_triggers;
 };

@@ -72,13 +72,37 @@ bool isSystemMenuKey(const MSG& message)
 
 UINT trackSystemMenu(HWND window)
 {
-    HMENU menu = window ? GetSystemMenu(window, FALSE) : nullptr;
     RECT frame{};
-    if (!menu || !GetWindowRect(window, &frame))
+    if (!window || !GetWindowRect(window, &frame))
         return 0;
+    return trackSystemMenu(window, POINT{frame.left, frame.top}, 0);
+}
+
+UINT trackSystemMenu(HWND window, POINT at, UINT selected)
+{
+    HMENU menu = window ? GetSystemMenu(window, FALSE) : nullptr;
+    if (!menu)
+        return 0;
+    if (selected) {
+        // A menu opened with nothing selected selects its last item on the first Up and goes up
+        // from there, past separators: as many Ups as there are items from the wanted one on.
+        // The menu's own loop reads them from the queue.
+        const int count = GetMenuItemCount(menu);
+        int ups = 0;
+        for (int position = count - 1; position >= 0; --position) {
+            if (!(GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION) & MF_SEPARATOR))
+                ++ups;
+            if (GetMenuItemID(menu, position) == selected)
+                break;
+            if (position == 0)
+                ups = 0; // not in the menu
+        }
+        for (int i = 0; i < ups; ++i)
+            PostMessageW(window, WM_KEYDOWN, VK_UP, 0);
+    }
     // TPM_RETURNCMD: the command comes back here instead of as a WM_SYSCOMMAND to the window.
-    const BOOL command = TrackPopupMenuEx(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD,
-                                          frame.left, frame.top, window, nullptr);
+    const BOOL command = TrackPopupMenuEx(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD, at.x,
+                                          at.y, window, nullptr);
     return command > 0 ? static_cast<UINT>(command) : 0;
 }
 

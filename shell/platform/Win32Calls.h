@@ -36,6 +36,9 @@ bool isSystemMenuKey(const MSG& message);
 // Opens the window's system menu at its top-left corner and waits for the choice: the command
 // chosen, or 0 when the menu was closed without one.
 UINT trackSystemMenu(HWND window);
+// The same at a point of the screen, with the item of `selected` (a command) selected, so that
+// Return alone chooses it.
+UINT trackSystemMenu(HWND window, POINT at, UINT selected);
 
 // Called with the command of every WM_SYSCOMMAND the window receives, whether posted or sent
 // (the system menu sends it; a sent message passes no Qt event filter, only the window's own

@@ -1,6 +1,7 @@
 #include "Win32SystemMenu.h"
 
 #include "Win32Calls.h"
+#include "WindowMenuTriggers.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -9,6 +10,8 @@
 Win32SystemMenu::Win32SystemMenu(QWidget* window) : m_window(window)
 {
     QCoreApplication::instance()->installNativeEventFilter(this);
+    if (window)
+        m_triggers = new WindowMenuTriggers(window, [this](const QPoint& at) { open(at); });
 }
 
 Win32SystemMenu::~Win32SystemMenu()
@@ -17,6 +20,7 @@ Win32SystemMenu::~Win32SystemMenu()
         application->removeNativeEventFilter(this);
     if (m_watched && m_window)
         Win32::stopWatchingSystemCommands(static_cast<HWND>(m_watched), &systemCommand);
+    delete m_triggers;
 }
 
 void Win32SystemMenu::appendItem(const QString& text, int command)
@@ -44,6 +48,18 @@ bool Win32SystemMenu::nativeEventFilter(const QByteArray& eventType, void* messa
     if (const UINT chosen = Win32::trackSystemMenu(window))
         PostMessageW(window, WM_SYSCOMMAND, chosen, 0);
     return true;
+}
+
+void Win32SystemMenu::open(const QPoint& at)
+{
+    if (!m_window || m_commands.empty())
+        return;
+    const auto window = reinterpret_cast<HWND>(m_window->winId());
+    // Qt's logical pixels to the screen's.
+    const QPoint pixel = at * m_window->devicePixelRatioF();
+    if (const UINT chosen = Win32::trackSystemMenu(window, POINT{pixel.x(), pixel.y()},
+                                                   static_cast<UINT>(m_commands.front())))
+        PostMessageW(window, WM_SYSCOMMAND, chosen, 0);
 }
 
 void Win32SystemMenu::systemCommand(void* self, unsigned command)

@@ -7,9 +7,12 @@
 #include <vector>
 
 class QWidget;
+class WindowMenuTriggers;
 
 // The window's real system menu. The items go at its end; a chosen item's command is reported
-// once the event that chose it is over.
+// once the event that chose it is over. Alt+Space opens it as the system does; the station's
+// own triggers (a right click, the Menu key, Shift+F10) open it with the first item of the
+// station's selected.
 //
 // The menu delivers its WM_SYSCOMMAND by sending it, which passes no Qt event filter, so the
 // command is taken in the window's own procedure. Alt+Space is answered here too, before Qt,
@@ -28,6 +31,7 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
+    void open(const QPoint& at);
     static void systemCommand(void* self, unsigned command);
     // The window's system command: reported when it is one of the items.
     void command(int command);
@@ -35,4 +39,5 @@ private:
     QPointer<QWidget> m_window;
     void* m_watched = nullptr; // the native window whose procedure reports to us
     std::vector<int> m_commands;
+    QPointer<WindowMenuTriggers> m_triggers;
 };

@@ -71,6 +71,29 @@ const QRect EducationGroup{136, 3, 209, 190};
 const QRect StandingInPostGroup{696, 3, 305, 190};
 constexpr QPoint PositionField{8 + 328 + 300, 368 + 280 + 14};
 
+// How the operator opens the window menu.
+enum class MenuTrigger
+{
+    RightClick,
+    MenuKey,
+    ShiftF10,
+    AltSpace,
+};
+
+QString menuKey(MenuTrigger trigger)
+{
+    switch (trigger) {
+    case MenuTrigger::MenuKey:
+        return QStringLiteral("Menu");
+    case MenuTrigger::ShiftF10:
+        return QStringLiteral("shift+F10");
+    case MenuTrigger::AltSpace:
+    case MenuTrigger::RightClick:
+        break;
+    }
+    return QStringLiteral("alt+space");
+}
+
 enum class Pick
 {
     Key,
@@ -130,6 +153,8 @@ QStringList expectedAnswerLines()
 
 } // namespace
 
+Q_DECLARE_METATYPE(MenuTrigger)
+
 class StationRoadTest : public QObject
 {
     Q_OBJECT
@@ -177,23 +202,26 @@ class StationRoadTest : public QObject
         QVERIFY2(m_desktop->lockedGroup() == 0, "start-up did not activate the English layout");
     }
 
-    // The window menu, opened by a right click on the window's background or by Alt+Space, at
-    // the window's top-left corner; its last item opens the About box.
-    void openAboutBox(bool byKeyboard)
+    // The window menu: a right click on the window's background opens it at the pointer; the
+    // Menu key, Shift+F10 and (with no window manager to take it) Alt+Space at the window's
+    // top-left corner. Its first item is selected, so Return opens the About box.
+    void openAboutBox(MenuTrigger trigger)
     {
-        if (byKeyboard) {
-            // A click makes the window the active one, as it would be under a window manager.
-            QVERIFY(m_input->click(inWindow(SignInBackground)));
-            QVERIFY(press({QStringLiteral("alt+space")}));
+        const QPoint background = inWindow(SignInBackground);
+        if (trigger == MenuTrigger::RightClick) {
+            QVERIFY(m_input->click(background, 3));
         } else {
-            QVERIFY(m_input->click(inWindow(SignInBackground), 3));
+            // A click makes the window the active one, as it would be under a window manager.
+            QVERIFY(m_input->click(background));
+            QVERIFY(press({menuKey(trigger)}));
         }
         XDesktop::Window menu = 0;
         QVERIFY2(waitUntil([&] { return (menu = m_desktop->popupsOf(m_window).value(0)) != 0; }),
                  why(QStringLiteral("the window menu did not open")));
         const QRect menuFrame = m_input->geometry(menu);
-        QCOMPARE(menuFrame.topLeft(), m_frame.topLeft());
-        QVERIFY(m_input->click(QPoint(menuFrame.center().x(), menuFrame.bottom() - 10)));
+        QCOMPARE(menuFrame.topLeft(),
+                 trigger == MenuTrigger::RightClick ? background : m_frame.topLeft());
+        QVERIFY(press({QStringLiteral("Return")}));
 
         XDesktop::Window about = 0;
         QVERIFY2(waitUntil([&] {
@@ -222,9 +250,14 @@ class StationRoadTest : public QObject
     // has been handled. The menu goes again with Esc.
     void waitForStation()
     {
-        QVERIFY(m_input->click(inWindow(SignInBackground), 3));
-        QVERIFY2(waitUntil([&] { return !m_desktop->popupsOf(m_window).isEmpty(); }),
-                 why(QStringLiteral("the window menu did not open")));
+        // A menu opened while the main window takes the keyboard back from the About box closes
+        // again at once; the click is then repeated.
+        bool opened = false;
+        for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
+            QVERIFY(m_input->click(inWindow(SignInBackground), 3));
+            opened = waitUntil([&] { return !m_desktop->popupsOf(m_window).isEmpty(); }, 2000);
+        }
+        QVERIFY2(opened, why(QStringLiteral("the window menu did not open")));
         QVERIFY(press({QStringLiteral("Escape")}));
         QVERIFY(waitUntil([&] { return m_desktop->popupsOf(m_window).isEmpty(); }));
     }
@@ -274,7 +307,7 @@ class StationRoadTest : public QObject
     // The same up to step `step`, whose point is chosen, not confirmed, when `chosen`.
     void answerUntil(const QString& code, const QString& name, int step, bool chosen)
     {
-        STEP(openAboutBox(false));
+        STEP(openAboutBox(MenuTrigger::RightClick));
         STEP(confirmAboutBox());
         QVERIFY2(waitUntil([&] { return m_desktop->lockedGroup() == 1; }),
                  why(QStringLiteral("the Russian layout was not activated at the sign-in")));
@@ -296,7 +329,7 @@ class StationRoadTest : public QObject
     // became of the interrupted runs, if one is expected.
     void signInExpectingBox(bool box)
     {
-        STEP(openAboutBox(false));
+        STEP(openAboutBox(MenuTrigger::RightClick));
         STEP(confirmAboutBox());
         QVERIFY2(waitUntil([&] { return m_desktop->lockedGroup() == 1; }),
                  why(QStringLiteral("the sign-in did not pass")));
@@ -589,8 +622,11 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("password");
-        QTest::newRow("wrong password") << OperatorName << QStringLiteral("Zk-Secret-8");
-        QTest::newRow("wrong name") << QStringLiteral("Operator") << OperatorPassword;
+        QTest::addColumn<MenuTrigger>("trigger");
+        QTest::newRow("wrong password, Menu key")
+            << OperatorName << QStringLiteral("Zk-Secret-8") << MenuTrigger::MenuKey;
+        QTest::newRow("wrong name, Shift+F10")
+            << QStringLiteral("Operator") << OperatorPassword << MenuTrigger::ShiftF10;
     }
 
     // With an operator configured, a wrong sign-in is refused and clears the password; the
@@ -599,10 +635,11 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, password);
+        QFETCH(MenuTrigger, trigger);
         QVERIFY2(m_station->setOperator(OperatorName, OperatorPassword),
                  qPrintable(m_station->error()));
         STEP(startStation());
-        STEP(openAboutBox(true));
+        STEP(openAboutBox(trigger));
         STEP(confirmAboutBox());
         // OK's Enter action refused the empty fields.
         STEP(waitForStation());
@@ -640,7 +677,7 @@ private slots:
     void respondentKeysKeepTheRun()
     {
         STEP(startStation());
-        STEP(openAboutBox(false));
+        STEP(openAboutBox(MenuTrigger::AltSpace));
         STEP(confirmAboutBox());
         QVERIFY(m_input->type(QStringLiteral("E2E-5")));
         QVERIFY(press({QStringLiteral("Tab")}));
@@ -913,7 +950,7 @@ private slots:
     {
         QFETCH(QString, code);
         STEP(startStation());
-        STEP(openAboutBox(false));
+        STEP(openAboutBox(MenuTrigger::RightClick));
         STEP(confirmAboutBox());
         QVERIFY(m_input->type(code));
         QVERIFY(press({QStringLiteral("Tab")}));

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 #include <memory>
@@ -170,6 +171,72 @@ private slots:
         QCOMPARE(chosen.at(0).at(0).toInt(), AboutCommand);
         QTest::qWait(100);
         QCOMPARE(chosen.size(), 1);
+        QTRY_VERIFY(!visibleMenu());
+    }
+
+    // The station's own ways into the system menu: a right click opens it at the pointer, the
+    // Menu key and Shift+F10 at the window's top-left corner, each with the station's item
+    // selected, so that Return alone chooses it.
+    void stationTriggersSelectTheItem_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("right click") << "right click";
+        QTest::newRow("Menu") << "Menu";
+        QTest::newRow("Shift+F10") << "Shift+F10";
+    }
+
+    void stationTriggersSelectTheItem()
+    {
+        QFETCH(QString, trigger);
+        QSignalSpy chosen(m_services->windowMenuSignals(), &WindowMenuSignals::commandChosen);
+        POINT expected{0, 0};
+        ClientToScreen(windowHandle(), &expected);
+        // The menu runs a loop of its own, inside the event that opened it; Qt's timers still
+        // run there. Where it stood is noted, then Return alone is pressed.
+        // A menu that Return left open is closed after a second, so that the test goes on.
+        RECT menuFrame{};
+        int ticksOpen = 0;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            const HWND menu = visibleMenu();
+            if (!menu)
+                return;
+            if (ticksOpen++ == 0) {
+                GetWindowRect(menu, &menuFrame);
+                pressKey(VK_RETURN);
+            } else if (ticksOpen == 50) {
+                pressKey(VK_ESCAPE);
+            }
+        });
+        watch.start();
+        if (trigger == QLatin1String("right click")) {
+            POINT pointer{120, 90};
+            ClientToScreen(windowHandle(), &pointer);
+            SetCursorPos(pointer.x, pointer.y);
+            QTest::qWait(50);
+            INPUT click[2]{};
+            click[0].type = click[1].type = INPUT_MOUSE;
+            click[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+            click[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+            SendInput(2, click, sizeof(INPUT));
+            expected = pointer;
+        } else if (trigger == QLatin1String("Menu")) {
+            pressKey(VK_APPS);
+        } else {
+            Win32Input::sendKey(VK_SHIFT, true);
+            pressKey(VK_F10);
+            Win32Input::sendKey(VK_SHIFT, false);
+        }
+        QTRY_COMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.at(0).at(0).toInt(), AboutCommand);
+        QVERIFY2(std::abs(menuFrame.left - expected.x) <= 2 &&
+                     std::abs(menuFrame.top - expected.y) <= 2,
+                 qPrintable(QStringLiteral("menu at %1,%2, not %3,%4")
+                                .arg(menuFrame.left)
+                                .arg(menuFrame.top)
+                                .arg(expected.x)
+                                .arg(expected.y)));
         QTRY_VERIFY(!visibleMenu());
     }
 

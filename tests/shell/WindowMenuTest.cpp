@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -40,6 +41,9 @@ class WindowMenuTest : public QObject
         text->setReadOnly(true);
         text->setContextMenuPolicy(Qt::NoContextMenu);
         text->setGeometry(10, 100, 200, 80);
+        auto* field = new QLineEdit(m_window.get());
+        field->setObjectName(QStringLiteral("field"));
+        field->setGeometry(20, 240, 200, 28);
     }
 
 private slots:
@@ -60,19 +64,50 @@ private slots:
         m_window.reset();
     }
 
-    void altSpaceOpensMenuAtTopLeft()
+    void keysOpenMenuAtTopLeft_data()
     {
-        QTest::keyClick(m_window.get(), Qt::Key_Space, Qt::AltModifier);
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("focus"); // the control with the keyboard focus; empty: none
+
+        QTest::newRow("Alt+Space") << int(Qt::Key_Space) << int(Qt::AltModifier) << QString();
+        QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier) << QString();
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << QString();
+        // A text field has a menu of its own; the keys still open the window's.
+        QTest::newRow("Menu in a field") << int(Qt::Key_Menu) << int(Qt::NoModifier) << "field";
+        QTest::newRow("Shift+F10 in a field")
+            << int(Qt::Key_F10) << int(Qt::ShiftModifier) << "field";
+    }
+
+    // Opened by a key, the menu stands at the window's top-left corner with its first item
+    // selected, so that Return chooses it.
+    void keysOpenMenuAtTopLeft()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, focus);
+        QSignalSpy chosen(m_services->windowMenuSignals(), &WindowMenuSignals::commandChosen);
+        if (!focus.isEmpty())
+            m_window->findChild<QWidget*>(focus)->setFocus();
+
+        QTest::keyClick(m_window->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QMenu* popup = menu();
         QVERIFY(popup);
         QTRY_VERIFY(popup->isVisible());
         QCOMPARE(popup->pos(), m_window->mapToGlobal(QPoint(0, 0)));
+        QCOMPARE(QApplication::activePopupWidget(), popup);
 
         const QList<QAction*> actions = popup->actions();
         QCOMPARE(actions.size(), 2);
         QVERIFY(actions[0]->isSeparator());
         QCOMPARE(actions[1]->text(), QStringLiteral("О программе"));
         QCOMPARE(actions[1]->data().toInt(), AboutCommand);
+        QCOMPARE(popup->activeAction(), actions[1]);
+
+        QTest::keyClick(popup, Qt::Key_Return);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.at(0).at(0).toInt(), AboutCommand);
+        QTRY_VERIFY(!popup->isVisible());
     }
 
     void choosingItemReportsCommand()
@@ -103,8 +138,10 @@ private slots:
         QTest::newRow("label") << "label" << QPoint(5, 5) << true;
         QTest::newRow("button") << "button" << QPoint(5, 5) << false;
         QTest::newRow("text field") << "text" << QPoint(20, 20) << false;
+        QTest::newRow("line field") << "field" << QPoint(5, 5) << false;
     }
 
+    // On the background, at the pointer, with the first item selected.
     void rightClick()
     {
         QFETCH(QString, target);
@@ -116,13 +153,17 @@ private slots:
         QVERIFY(receiver);
         if (auto* text = qobject_cast<QPlainTextEdit*>(receiver))
             receiver = text->viewport(); // where the click lands inside a text field
-        QContextMenuEvent click(QContextMenuEvent::Mouse, pos, receiver->mapToGlobal(pos));
+        const QPoint pointer = receiver->mapToGlobal(pos);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, pos, pointer);
         QApplication::sendEvent(receiver, &click);
 
-        if (opens)
-            QTRY_VERIFY(menu()->isVisible());
-        else
+        if (!opens) {
             QVERIFY(!menu()->isVisible());
+            return;
+        }
+        QTRY_VERIFY(menu()->isVisible());
+        QCOMPARE(menu()->pos(), pointer);
+        QCOMPARE(menu()->activeAction(), menu()->actions().value(1));
     }
 };
 
