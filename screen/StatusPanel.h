@@ -1,20 +1,21 @@
 #pragma once
 
-#include <QHash>
-#include <QTextLayout>
+#include <QPixmap>
 #include <QWidget>
-#include <memory>
+#include <vector>
 
 // The status bar's one panel: a line of plain text, centred, drawn as a label draws it. It
 // spans the bar and is as high as one line whatever it says, so a new text costs no new layout
-// of the bar (a label asks its parent for one on every text). It keeps each text it has shown
-// shaped and laid out, since a key press switches between the same few prompts.
+// of the bar (a label asks its parent for one on every text). A key press switches between the
+// same few prompts: it keeps a picture of each prompt drawn on its background, so that a new
+// prompt costs a copy of the picture, not the blending of every glyph again, and nothing behind
+// it is drawn first.
 class StatusPanel final : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit StatusPanel(QWidget* parent) : QWidget(parent) {}
+    explicit StatusPanel(QWidget* parent);
 
     const QString& text() const { return m_text; }
     void setText(const QString& text);
@@ -27,9 +28,21 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
-    const QTextLayout& laidOut(const QString& text);
+    void resizeEvent(QResizeEvent* event) override;
 
+private:
+    // The text and the background as they are now, drawn once for each text and look.
+    const QPixmap& picture();
+    void drawText(QPainter& painter) const;
+
+    struct Picture
+    {
+        QString text;
+        QRgb pen;
+        QRgb background;
+        qreal ratio;
+        QPixmap pixmap;
+    };
     QString m_text;
-    QHash<QString, std::shared_ptr<QTextLayout>> m_laidOut;
+    std::vector<Picture> m_pictures;
 };
