@@ -7,7 +7,8 @@ set -eu
 build_dir=${1:-build}
 bin="$build_dir/bin"
 
-for program in ORINMotiv orin-bench-floor orin-bench-startup orin-bench-latency orin-bench-core; do
+for program in ORINMotiv orin-bench-floor orin-bench-startup orin-bench-latency orin-bench-core \
+    orin-bench-journal; do
     if [ ! -x "$bin/$program" ]; then
         echo "run-bench: $bin/$program is missing; build first (make bench builds it)" >&2
         exit 1
@@ -52,6 +53,7 @@ measure "cold start and memory" "$bin/orin-bench-startup" "$scratch/ORINMotiv" \
     "$bin/orin-bench-floor" "${BENCH_START_RUNS:-15}" "${BENCH_MEMORY_RUNS:-3}"
 measure "answer latency" "$bin/orin-bench-latency" "${BENCH_LATENCY_ROUNDS:-10}"
 measure "core whole runs" "$bin/orin-bench-core"
+measure "run journal" "$bin/orin-bench-journal" "$scratch"
 
 awk -F '\t' '
 $1 != "FIGURE" { next }
