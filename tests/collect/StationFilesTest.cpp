@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(table.rows.keys(), (QStringList{"A1", "B2", "C3", "E5"}));
 
         // Finished runs; the interrupted one flagged, with where it stopped.
-        for (const QString& code : {"A1", "C3", "E5"}) {
+        for (const QString& code : QStringList{"A1", "C3", "E5"}) {
             QCOMPARE(table.cell(code, QStringLiteral("interrupted")), QStringLiteral("0"));
             QCOMPARE(table.cell(code, QStringLiteral("stopped_at")), QString());
         }
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(table.cell(QStringLiteral("B2"), QStringLiteral("q13_first_choice_ms")),
                  QString());
         // Without its times file, and with one of another run's, the times are empty.
-        for (const QString& code : {"C3", "E5"})
+        for (const QString& code : QStringList{"C3", "E5"})
             QCOMPARE(table.cell(code, QStringLiteral("q01_first_choice_ms")), QString());
         QVERIFY2(table.cell(QStringLiteral("E5"), QStringLiteral("flags"))
                      .contains(QStringLiteral("E5.ZK.times.csv» не взяты: они не от этого "
@@ -150,10 +150,11 @@ private slots:
                 skipped << line;
         }
         QCOMPARE(skipped,
-                 QStringList{QStringLiteral("пропущен: «%1/D4.ZK.open.journal.txt»: журнал "
+                 QStringList{QStringLiteral("пропущен: «%1»: журнал "
                                             "незаконченного прохождения: станция восстановит из "
                                             "него отчёт, когда её запустят снова")
-                                 .arg(QDir::toNativeSeparators(m_results))});
+                                 .arg(QDir::toNativeSeparators(
+                                     m_results + QStringLiteral("/D4.ZK.open.journal.txt")))});
     }
 
     // The plain table is the one of old: no more columns, and no interrupted run in it.
