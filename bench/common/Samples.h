@@ -9,6 +9,7 @@ public:
     void add(double value) { m_values.push_back(value); }
     bool empty() const { return m_values.empty(); }
     std::size_t size() const { return m_values.size(); }
+    const std::vector<double>& values() const { return m_values; }
 
     // The q-quantile (0..1) by linear interpolation between the closest ranks.
     double quantile(double q) const;

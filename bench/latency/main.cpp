@@ -5,9 +5,13 @@
 // Enter is reported by what it brings, each kind in a row of its own.
 //
 //   orin-bench-latency [rounds [station|floor]]
+//   orin-bench-latency --one station|floor [rounds]
 //
-// Rounds alternate station and floor; naming one of them runs only that one (for a profiler).
-// BENCH_VERBOSE=1 prints every item's two latencies.
+// Rounds alternate station and floor, each window in a fresh process of its own, so that both
+// start every round as a respondent's run starts: no font, glyph or style picture loaded by the
+// other or by an earlier round. Naming one of them runs only that one; --one runs its rounds in
+// this process and prints the samples (for a profiler). BENCH_VERBOSE=1 prints every step's
+// latencies.
 
 #include "AnswerPlan.h"
 #include "FigureRow.h"
@@ -18,6 +22,7 @@
 #include "XClient.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QWidget>
 #include <X11/Xlib.h>
 #include <array>
@@ -184,9 +189,9 @@ void report(const std::string& what, const Samples& station, const Samples& floo
     FigureRow{what + ", max", "ms", station.max(), floor.max(), {}, 16.7}.print();
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// One window's run in this process: its samples go to stdout as lines "SAMPLE <tab> row <tab> ms"
+// (row: "digit" or the Enter kind's number).
+int measureOne(int argc, char** argv, const std::string& who, int rounds)
 {
     XInitThreads(); // the measuring thread has an Xlib connection of its own
     QApplication app(argc, argv);
@@ -194,18 +199,15 @@ int main(int argc, char** argv)
     // One window goes before the next is built.
     QApplication::setQuitOnLastWindowClosed(false);
     FontSetup::installFontSubstitutes();
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    const std::string only = argc > 2 ? argv[2] : "";
 
     int status = 0;
-    Latencies station, floor;
+    Latencies samples;
     std::thread measuring([&] {
         std::unique_ptr<XClient> x = XClient::open();
         if (x) {
             Rig rig(*x);
             for (int round = 0; round < rounds && status == 0; ++round) {
-                if ((only != "floor" && !rig.run(&makeStationSubject, station)) ||
-                    (only != "station" && !rig.run(&makeFloorSubject, floor)))
+                if (!rig.run(who == "floor" ? &makeFloorSubject : &makeStationSubject, samples))
                     status = 1;
             }
         } else {
@@ -215,8 +217,58 @@ int main(int argc, char** argv)
     });
     app.exec();
     measuring.join();
-    if (status != 0 || station.digit.empty() || floor.digit.empty())
-        return status;
+    for (double ms : samples.digit.values())
+        std::printf("SAMPLE\tdigit\t%.4f\n", ms);
+    for (const EnterKind kind : EnterKinds) {
+        for (double ms : samples.of(kind).values())
+            std::printf("SAMPLE\t%d\t%.4f\n", static_cast<int>(kind), ms);
+    }
+    return status;
+}
+
+// Runs `who` in a process of its own and adds its samples.
+bool measureApart(const char* self, const std::string& who, Latencies& into)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QString::fromLocal8Bit(self),
+                {QStringLiteral("--one"), QString::fromStdString(who)});
+    if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0) {
+        std::fprintf(stderr, "bench: the %s run failed\n", who.c_str());
+        return false;
+    }
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() != 3 || fields[0] != "SAMPLE")
+            continue;
+        const double ms = fields[2].toDouble();
+        if (fields[1] == "digit")
+            into.digit.add(ms);
+        else
+            into.of(EnterKinds.at(std::size_t(fields[1].toInt()))).add(ms);
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 2 && std::string(argv[1]) == "--one")
+        return measureOne(argc, argv, argv[2], argc > 3 ? std::max(1, std::atoi(argv[3])) : 1);
+
+    QCoreApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const std::string only = argc > 2 ? argv[2] : "";
+    Latencies station, floor;
+    for (int round = 0; round < rounds; ++round) {
+        if ((only != "floor" && !measureApart(argv[0], "station", station)) ||
+            (only != "station" && !measureApart(argv[0], "floor", floor)))
+            return 1;
+    }
+    if (station.digit.empty() || floor.digit.empty())
+        return only.empty() ? 1 : 0;
     report("digit to chosen point", station.digit, floor.digit);
     for (const EnterKind kind : EnterKinds)
         report(rowName(kind), station.of(kind), floor.of(kind));
