@@ -204,23 +204,39 @@ class StationRoadTest : public QObject
 
     // The window menu: a right click on the window's background opens it at the pointer; the
     // Menu key, Shift+F10 and (with no window manager to take it) Alt+Space at the window's
-    // top-left corner. Its first item is selected, so Return opens the About box.
-    void openAboutBox(MenuTrigger trigger)
+    // top-left corner. A menu opened while the main window takes the keyboard back (at start-up,
+    // from the About box) closes again at once; it is then opened again.
+    XDesktop::Window openWindowMenu(MenuTrigger trigger)
     {
         const QPoint background = inWindow(SignInBackground);
-        if (trigger == MenuTrigger::RightClick) {
-            QVERIFY(m_input->click(background, 3));
-        } else {
-            // A click makes the window the active one, as it would be under a window manager.
-            QVERIFY(m_input->click(background));
-            QVERIFY(press({menuKey(trigger)}));
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (trigger == MenuTrigger::RightClick) {
+                m_input->click(background, 3);
+            } else {
+                // A click makes the window the active one, as a window manager would.
+                m_input->click(background);
+                press({menuKey(trigger)});
+            }
+            XDesktop::Window menu = 0;
+            if (waitUntil([&] { return (menu = m_desktop->popupsOf(m_window).value(0)) != 0; },
+                          2000)) {
+                QTest::qWait(200);
+                if (m_desktop->popupsOf(m_window).contains(menu))
+                    return menu;
+            }
         }
-        XDesktop::Window menu = 0;
-        QVERIFY2(waitUntil([&] { return (menu = m_desktop->popupsOf(m_window).value(0)) != 0; }),
-                 why(QStringLiteral("the window menu did not open")));
+        return 0;
+    }
+
+    // The window menu opens with its first item selected, so Return opens the About box.
+    void openAboutBox(MenuTrigger trigger)
+    {
+        const XDesktop::Window menu = openWindowMenu(trigger);
+        QVERIFY2(menu, why(QStringLiteral("the window menu did not open")));
         const QRect menuFrame = m_input->geometry(menu);
-        QCOMPARE(menuFrame.topLeft(),
-                 trigger == MenuTrigger::RightClick ? background : m_frame.topLeft());
+        QCOMPARE(menuFrame.topLeft(), trigger == MenuTrigger::RightClick
+                                          ? inWindow(SignInBackground)
+                                          : m_frame.topLeft());
         QVERIFY(press({QStringLiteral("Return")}));
 
         XDesktop::Window about = 0;
@@ -250,14 +266,8 @@ class StationRoadTest : public QObject
     // has been handled. The menu goes again with Esc.
     void waitForStation()
     {
-        // A menu opened while the main window takes the keyboard back from the About box closes
-        // again at once; the click is then repeated.
-        bool opened = false;
-        for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
-            QVERIFY(m_input->click(inWindow(SignInBackground), 3));
-            opened = waitUntil([&] { return !m_desktop->popupsOf(m_window).isEmpty(); }, 2000);
-        }
-        QVERIFY2(opened, why(QStringLiteral("the window menu did not open")));
+        QVERIFY2(openWindowMenu(MenuTrigger::RightClick),
+                 why(QStringLiteral("the window menu did not open")));
         QVERIFY(press({QStringLiteral("Escape")}));
         QVERIFY(waitUntil([&] { return m_desktop->popupsOf(m_window).isEmpty(); }));
     }
