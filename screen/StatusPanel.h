@@ -30,19 +30,22 @@ protected:
 
     void resizeEvent(QResizeEvent* event) override;
 
-private:
-    // The text and the background as they are now, drawn once for each text and look.
-    const QPixmap& picture();
-    void drawText(QPainter& painter) const;
+    void hideEvent(QHideEvent* event) override;
 
+private:
+    // The text as it is now on the panel's background, drawn once for each text and look; the
+    // rest of the panel is its background.
     struct Picture
     {
         QString text;
         QRgb pen;
         QRgb background;
         qreal ratio;
+        QPoint at;
         QPixmap pixmap;
     };
+    const Picture& picture();
+
     QString m_text;
     std::vector<Picture> m_pictures;
 };
