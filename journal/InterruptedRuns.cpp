@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "Cp1251.h"
 #include "ErrorBox.h"
+#include "FileSystem.h"
 #include "JournalLines.h"
 #include "JournalReplay.h"
 #include "Report.h"
@@ -76,12 +77,22 @@ InterruptedRuns::Outcome InterruptedRuns::recover() const
 void InterruptedRuns::recoverJournal(const QString& journal, Outcome& outcome) const
 {
     const QFileInfo info(journal);
-    if (info.size() == 0) {
-        // Created, and the station gone before its first line: nothing was given.
-        QFile::remove(journal);
-        return;
+    QByteArray bytes;
+    {
+        QFile file(journal);
+        // A journal that a station still holds open is a run going on (two stations may share
+        // one results folder), not an interrupted one.
+        if (file.open(QIODevice::ReadOnly) && !m_files.claim(file))
+            return;
+        if (info.size() == 0) {
+            // Created, and the station gone before its first line: nothing was given.
+            file.close();
+            QFile::remove(journal);
+            return;
+        }
+        if (file.isOpen() && file.size() <= MaxJournalBytes)
+            bytes = file.readAll();
     }
-    const QByteArray bytes = contents(journal, MaxJournalBytes);
     const JournalReplay replay = JournalReplay::read(bytes);
     if (!replay.opened) {
         outcome.problems << QStringLiteral("Журнал %1 не удалось прочитать: в нём нет начала "

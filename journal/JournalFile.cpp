@@ -24,6 +24,9 @@ bool JournalFile::create(const QString& path)
                          QIODevice::Unbuffered,
                      Everyone))
         return false;
+    // While it is open it belongs to this run: a station that starts meanwhile on the same
+    // folder does not take it for an interrupted one.
+    m_files.claim(m_file);
     m_closing = false;
     m_unsynced = true; // the new name in its folder
     m_syncer = std::thread(&JournalFile::syncUntilClosed, this, path);

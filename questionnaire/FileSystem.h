@@ -5,9 +5,10 @@
 class QFileDevice;
 
 // The few file operations that saving a report safely needs and QtCore does not give: the data
-// of a file and the entries of a folder forced onto the disk, a second name for a file, and a
-// rename that replaces its target in one step. The shell provides the running system's; tests
-// wrap it to fail or stop between the steps of a save. Each call returns whether it succeeded.
+// of a file and the entries of a folder forced onto the disk, a second name for a file, a
+// rename that replaces its target in one step, and a claim on an open file. The shell provides the
+// running system's; tests wrap it to fail or stop between the steps of a save. Each call returns
+// whether it succeeded.
 class FileSystem
 {
 public:
@@ -22,4 +23,9 @@ public:
     virtual bool hardLink(const QString& existing, const QString& link) = 0;
     // `from` takes the name `to` in one step, replacing the file that had it.
     virtual bool replace(const QString& from, const QString& to) = 0;
+    // The open file is claimed for as long as it stays open, so that a claim on it through any
+    // other opening (another station's, on a shared folder) fails meanwhile; the system drops
+    // the claim when the process ends, however it ends. False only when such a claim is held
+    // already; where the file system keeps no claims, nothing is claimed and the answer is true.
+    virtual bool claim(QFileDevice& file) = 0;
 };

@@ -322,6 +322,29 @@ private slots:
         QVERIFY(QFile::exists(strange.fileName()));
     }
 
+    // Two stations on one results folder: the one that starts while the other's run goes on
+    // leaves that run's journal alone, and the run still finishes as any other.
+    void aRunGoingOnIsNotInterrupted()
+    {
+        const QTemporaryDir dir;
+        JournalRig live(dir.path(), systemFileSystem());
+        runUntil(live, 5, false);
+        const QStringList going = JournalRig::files(live.results());
+        QCOMPARE(going, QStringList{QStringLiteral("К-17.ZK.open.journal.txt")});
+
+        JournalRig other(dir.path(), systemFileSystem());
+        const InterruptedRuns::Outcome outcome = recovery(other).recover();
+        QVERIFY(outcome.runs.isEmpty() && outcome.problems.isEmpty());
+        QCOMPARE(JournalRig::files(live.results()), going);
+
+        live.answerUpTo(Resource::LastQuestionStep);
+        live.send(StationEvent{StationEvent::bbContinueClick});
+        QCOMPARE(live.core.screen.phase, ScreenPhase::Finished);
+        QCOMPARE(JournalRig::files(live.results()),
+                 (QStringList{QStringLiteral("К-17.ZK.journal.txt"),
+                              QStringLiteral("К-17.ZK.times.csv"), QStringLiteral("К-17.ZK.txt")}));
+    }
+
     // The run kept its journal in the fallback folder (the results folder could not be
     // written); the next start finds it there and saves the report where it can.
     void journalInTheFallbackFolder()

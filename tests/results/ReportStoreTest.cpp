@@ -70,6 +70,8 @@ public:
         return step(QStringLiteral("replace"),
                     [&] { return systemFileSystem().replace(from, to); });
     }
+    // Not a step of a save.
+    bool claim(QFileDevice& file) override { return systemFileSystem().claim(file); }
 
     int failAt = 0;
     QStringList calls;

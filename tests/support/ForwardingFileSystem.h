@@ -20,4 +20,5 @@ public:
     {
         return systemFileSystem().replace(from, to);
     }
+    bool claim(QFileDevice& file) override { return systemFileSystem().claim(file); }
 };

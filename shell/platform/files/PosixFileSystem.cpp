@@ -1,7 +1,9 @@
 #include "SystemFileSystem.h"
 
 #include <QFile>
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -11,7 +13,8 @@ QByteArray native(const QString& path)
     return QFile::encodeName(path);
 }
 
-// Linux and other POSIX systems: fsync, link and rename.
+// Linux and other POSIX systems: fsync, link, rename and flock (a lock of the opening, not of
+// the process, so that a second opening in the same process is refused too).
 class PosixFileSystem final : public FileSystem
 {
 public:
@@ -39,6 +42,17 @@ public:
     bool replace(const QString& from, const QString& to) override
     {
         return ::rename(native(from).constData(), native(to).constData()) == 0;
+    }
+
+    bool claim(QFileDevice& file) override
+    {
+        if (file.handle() < 0)
+            return true;
+        while (::flock(file.handle(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EINTR)
+                return errno != EWOULDBLOCK;
+        }
+        return true;
     }
 };
 

@@ -1,6 +1,5 @@
-#include "SystemFileSystem.h"
-
 #include "../Win32Api.h"
+#include "SystemFileSystem.h"
 
 #include <QDir>
 #include <QFileDevice>
@@ -14,8 +13,8 @@ std::wstring native(const QString& path)
     return QDir::toNativeSeparators(path).toStdWString();
 }
 
-// Windows: FlushFileBuffers, CreateHardLinkW and MoveFileExW. A folder's entries need no sync
-// of their own there, since the rename is written through.
+// Windows: FlushFileBuffers, CreateHardLinkW, MoveFileExW and LockFileEx. A folder's entries need
+// no sync of their own there, since the rename is written through.
 class Win32FileSystem final : public FileSystem
 {
 public:
@@ -39,6 +38,21 @@ public:
     {
         return MoveFileExW(native(from).c_str(), native(to).c_str(),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    }
+
+    bool claim(QFileDevice& file) override
+    {
+        if (file.handle() < 0)
+            return true;
+        const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+        if (handle == INVALID_HANDLE_VALUE)
+            return true;
+        // The whole file, however long it grows.
+        OVERLAPPED from{};
+        if (LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
+                       MAXDWORD, &from) != 0)
+            return true;
+        return GetLastError() != ERROR_LOCK_VIOLATION;
     }
 };
 
