@@ -36,14 +36,17 @@ void CaptionBox::showText(const QString& text)
     update();
 }
 
+QRect CaptionBox::textArea() const
+{
+    return contentsRect().adjusted(TextMargin, TextMargin, -TextMargin, -TextMargin);
+}
+
 void CaptionBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(contentsRect(), palette().brush(QPalette::Base));
     painter.setPen(palette().color(QPalette::Text));
-    const QRect textArea =
-        contentsRect().adjusted(TextMargin, TextMargin, -TextMargin, -TextMargin);
-    painter.drawText(textArea, int(TextAlignment) | Qt::TextWordWrap, m_text);
+    painter.drawText(textArea(), TextFlags, m_text);
     painter.end();
     QFrame::paintEvent(event);
 }

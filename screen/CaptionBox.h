@@ -18,6 +18,11 @@ public:
     const QString& text() const { return m_text; }
 
     static constexpr Qt::Alignment TextAlignment = Qt::AlignHCenter | Qt::AlignTop;
+    // How the text is drawn into its area, as QPainter::drawText takes it.
+    static constexpr int TextFlags = int(TextAlignment) | Qt::TextWordWrap;
+
+    // Inside the frame, less the margin a text box keeps.
+    QRect textArea() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

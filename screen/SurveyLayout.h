@@ -28,10 +28,16 @@ inline QFont boxFont()
     return FontSetup::pixelFont(FontSetup::Arial, 19);
 }
 
-// The question and job texts.
-inline QFont itemFont()
+// The question's text.
+inline QFont questionFont()
 {
     return FontSetup::pixelFont(FontSetup::CourierNew, 21);
+}
+
+// A job's text: its four lines fit the box only a pixel smaller than the question's.
+inline QFont jobFont()
+{
+    return FontSetup::pixelFont(FontSetup::CourierNew, 20);
 }
 
 // The instruction's lines are broken by hand for its box's width: 88 characters fit only with
@@ -48,9 +54,12 @@ inline QFont numeralFont()
 {
     return FontSetup::pointFont(FontSetup::System, 24, true);
 }
+// Two sizes below the form's 10 points (13 px): the longest captions take five lines in the
+// faces that stand in for MS Sans Serif at 12 px or more (with Windows' whole-pixel advances),
+// and the box holds four.
 inline QFont captionFont()
 {
-    return FontSetup::pointFont(FontSetup::MsSansSerif, 10);
+    return FontSetup::pixelFont(FontSetup::MsSansSerif, 11);
 }
 
 } // namespace SurveyLayout

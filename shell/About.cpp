@@ -34,7 +34,11 @@ TAboutBox::TAboutBox(const AboutTexts& texts, QWidget* parent)
     setFixedSize(298, 225);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    setFont(FontSetup::pixelFont(FontSetup::MsSansSerif, 11));
+    // Whole-pixel advances, as Windows draws this face: the study's second line fits its 187 px
+    // only so.
+    QFont font = FontSetup::pixelFont(FontSetup::MsSansSerif, 11);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    setFont(font);
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -51,7 +55,8 @@ TAboutBox::TAboutBox(const AboutTexts& texts, QWidget* parent)
     auto* title = new ShadowLabel(QStringLiteral("ORIN-Мотивация работой"), panel);
     title->setObjectName(QStringLiteral("ProductName"));
     title->setGeometry(72, 10, 169, 15);
-    title->setFont(FontSetup::pixelFont(FontSetup::MsSansSerif, 11, true));
+    font.setBold(true);
+    title->setFont(font);
 
     auto* study = centredLabel(QStringLiteral("Исследование влияния содержания\n"
                                               "работы на мотивирование человека.\n") +

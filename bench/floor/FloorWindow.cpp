@@ -62,7 +62,6 @@ FloorWindow::FloorWindow()
     setFocusPolicy(Qt::StrongFocus);
     resize(1024, 749);
     const QFont boxFont = SurveyLayout::boxFont();
-    const QFont itemFont = SurveyLayout::itemFont();
 
     auto* instructionBox =
         groupBox(this, text(SurveyLayout::InstructionTitle), SurveyLayout::InstructionBox, boxFont);
@@ -70,13 +69,13 @@ FloorWindow::FloorWindow()
         textBox(instructionBox, SurveyLayout::InstructionText, SurveyLayout::instructionFont());
 
     m_questionBox = groupBox(this, QString(), SurveyLayout::QuestionBox, boxFont);
-    m_question = textBox(m_questionBox, SurveyLayout::QuestionText, itemFont);
+    m_question = textBox(m_questionBox, SurveyLayout::QuestionText, SurveyLayout::questionFont());
 
     const std::array<QRect, 2> jobBoxes{SurveyLayout::JobABox, SurveyLayout::JobBBox};
     const std::array<const char*, 2> jobTitles{SurveyLayout::JobATitle, SurveyLayout::JobBTitle};
     for (std::size_t j = 0; j < 2; ++j) {
         m_jobBoxes[j] = groupBox(this, text(jobTitles[j]), jobBoxes[j], boxFont);
-        m_jobs[j] = textBox(m_jobBoxes[j], SurveyLayout::JobText, itemFont);
+        m_jobs[j] = textBox(m_jobBoxes[j], SurveyLayout::JobText, SurveyLayout::jobFont());
         m_jobBoxes[j]->hide();
     }
 

@@ -9,30 +9,8 @@ namespace {
 
 const QString LeadingBreak = QStringLiteral("\r\n");
 
-// Caption boxes are 138 px wide in MS Sans Serif 10 pt: 20 to 22 characters a line, and 73 px
-// high: five lines.
-constexpr int CaptionNarrowWidth = 20;
-constexpr int CaptionWideWidth = 22;
-constexpr int CaptionBoxLines = 5;
-
 // The instruction box is 990 px wide in Courier New 19 px.
 constexpr int InstructionWidth = 88;
-
-// Lines a word-wrapping box `width` characters wide needs for `body`.
-int wrappedLines(const QString& body, int width)
-{
-    int lines = 0;
-    int used = 0;
-    for (const QString& word : body.split(u' ', Qt::SkipEmptyParts)) {
-        if (lines > 0 && used + 1 + word.size() <= width) {
-            used += 1 + word.size();
-            continue;
-        }
-        lines += (word.size() + width - 1) / width;
-        used = (word.size() - 1) % width + 1;
-    }
-    return lines;
-}
 
 // Characters that Windows-1251 holds and the tables may use.
 bool isPlainCp1251(QChar c)
@@ -234,9 +212,10 @@ void ContentTest::captionLayout_data()
     }
 }
 
-// A caption of one or two lines starts with CR LF so that it stands on the box's second line;
-// a longer one starts at once. Where the two widths of the box disagree the caption cannot be
-// placed reliably and has to be reworded.
+// A caption of one or two lines starts with CR LF so that it stands on the box's second line; a
+// longer one starts at once. Whether a caption takes two lines depends on the font it is shown in:
+// test_screen_text_fit lays the captions out in it. Here: one body of text, and no leading break
+// where the captions are not broken by size.
 void ContentTest::captionLayout()
 {
     QFETCH(QString, caption);
@@ -246,22 +225,8 @@ void ContentTest::captionLayout()
     const QString body = hasBreak ? caption.mid(LeadingBreak.size()) : caption;
     QVERIFY(!body.trimmed().isEmpty());
     QVERIFY2(!body.contains(u'\r') && !body.contains(u'\n'), qPrintable(body));
-
-    const int narrow = wrappedLines(body, CaptionNarrowWidth);
-    const int wide = wrappedLines(body, CaptionWideWidth);
-    QVERIFY2((hasBreak ? 1 : 0) + narrow <= CaptionBoxLines,
-             qPrintable(QStringLiteral("does not fit the caption box: ") + body));
-
-    if (!breakBySize) {
+    if (!breakBySize)
         QVERIFY2(!hasBreak, qPrintable(body));
-        return;
-    }
-    QVERIFY2((narrow <= 2) == (wide <= 2),
-             qPrintable(QStringLiteral("two lines or three depending on the font: ") + body));
-    QVERIFY2(hasBreak == (narrow <= 2), qPrintable(QStringLiteral("%1 lines, %2 leading break: %3")
-                                                       .arg(narrow)
-                                                       .arg(hasBreak ? "with" : "without")
-                                                       .arg(body)));
 }
 
 // Layout codes: p a paragraph line, e an empty line, T a thank-you line (12 blanks), C a

@@ -126,10 +126,11 @@ void FormLayoutTest::controls_data()
     row("mQuestion", "gbQuestions", {16, 24, 744, 81}, true, true, courier, 21, false, black, {});
     row("gbA", "paTest", {150, 366, 315, 131}, false, true, arial, 19, false, Maroon,
         QStringLiteral("Работа А."));
-    row("meA", "gbA", {8, 24, 297, 98}, true, true, courier, 21, false, black, {});
+    // A job's four lines fit its box only a pixel smaller.
+    row("meA", "gbA", {8, 24, 297, 98}, true, true, courier, 20, false, black, {});
     row("gbB", "paTest", {560, 366, 313, 131}, false, true, arial, 19, false, Maroon,
         QStringLiteral("Работа Б."));
-    row("meB", "gbB", {8, 24, 297, 98}, true, true, courier, 21, false, black, {});
+    row("meB", "gbB", {8, 24, 297, 98}, true, true, courier, 20, false, black, {});
     row("gbAnswer", "paTest", {8, 496, 1007, 185}, true, true, arial, 19, false, Maroon,
         QStringLiteral("Шкала оценок"));
     row("pa4", "paTest", {8, 368, 1012, 313}, false, true, sans, 16, false, black, {});
@@ -324,7 +325,8 @@ void FormLayoutTest::scaleControls()
     QCOMPARE(caption->TextAlignment & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     QCOMPARE(caption->palette().color(QPalette::Base), QColor(Qt::white));
     QCOMPARE(caption->font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(caption->font().pointSize(), 10);
+    // Below the form's 10 points (13 px): the longest captions fit the box whole only so.
+    QCOMPARE(caption->font().pixelSize(), 11);
 }
 
 void FormLayoutTest::scaleCreationOrder()

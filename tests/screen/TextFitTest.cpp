@@ -1,0 +1,157 @@
+// Every text of every screen shows whole in its box, laid out with the fonts the controls
+// really use: the sign-in, the identification, each of the 38 steps with its question or jobs,
+// instruction and captions, the personal data, the thank-you screen and the refusal notices.
+
+#include "About.h"
+#include "AnswerScaleView.h"
+#include "CaptionBox.h"
+#include "ClippedTexts.h"
+#include "Parts.h"
+#include "ScreenFixture.h"
+#include "ShadowLabel.h"
+
+#include <QFontInfo>
+#include <QTest>
+#include <QTextLayout>
+
+namespace {
+
+// Where the station goes next, and what it shows there.
+struct Screen
+{
+    QString name;
+    QStringList clipped;
+};
+
+Screen look(const ScreenFixture& f, const QString& name)
+{
+    return Screen{name, ClippedTexts::of(f.form.get())};
+}
+
+// The road through every screen, one respondent's run and the notices on the way.
+QList<Screen> everyScreen()
+{
+    QList<Screen> screens;
+    {
+        ScreenFixture f;
+        f.credentials = OperatorCredentials(
+            QStringLiteral("operator"), OperatorCredentials::hashPassword(QStringLiteral("pw")));
+        f.show();
+        f.confirmAbout();
+        screens << look(f, QStringLiteral("sign-in"));
+        ScreenFixture::typeInto(f.control("EditUser"), QStringLiteral("中"));
+        screens << look(f, QStringLiteral("sign-in, a character refused"));
+    }
+    ScreenFixture f;
+    f.show();
+    f.confirmAbout();
+    screens << look(f, QStringLiteral("identification"));
+    f.startRun();
+    for (int step = 0; step <= 37; ++step) {
+        f.goToStep(step);
+        screens << look(f, QStringLiteral("step %1").arg(step));
+        if (f.state.StepNo != step)
+            screens.back().clipped << QStringLiteral("not reached");
+    }
+    ScreenFixture::typeInto(f.control("ed33"), QStringLiteral("β"));
+    screens << look(f, QStringLiteral("personal data, a character refused"));
+    f.goToStep(38);
+    screens << look(f, QStringLiteral("thank-you"));
+    return screens;
+}
+
+QString faces()
+{
+    const ScreenFixture f;
+    QStringList used;
+    for (const char* name : {"mInstruction", "mQuestion", "gbAnswer", "bbContinue", "pa4"}) {
+        const QFontInfo info(f.control(name)->font());
+        used << QStringLiteral("%1 %2 px").arg(info.family()).arg(info.pixelSize());
+    }
+    return used.join(QStringLiteral(", "));
+}
+
+// The lines a caption's text takes in its box, as the box breaks them.
+int linesOf(const CaptionBox& caption, const QString& text)
+{
+    QTextLayout layout(text, caption.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(caption.textArea().width());
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+} // namespace
+
+class TextFitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyTextShowsWhole();
+    void shortCaptionsStandOnTheSecondLine();
+    void aboutBoxShowsItsTextsWhole();
+};
+
+void TextFitTest::everyTextShowsWhole()
+{
+    QStringList clipped;
+    for (const Screen& screen : everyScreen()) {
+        for (const QString& text : screen.clipped)
+            clipped << screen.name + QStringLiteral(": ") + text;
+    }
+    for (const QString& text : clipped)
+        qInfo().noquote() << text;
+    QVERIFY2(clipped.isEmpty(),
+             qPrintable(QStringLiteral("with %1:\n").arg(faces()) + clipped.join(u'\n')));
+}
+
+// In parts 1 and 2 a caption of one or two lines starts with a line break, so that it stands on
+// the box's second line; a longer one starts at once, or it would run out of the box.
+void TextFitTest::shortCaptionsStandOnTheSecondLine()
+{
+    QStringList misplaced;
+    ScreenFixture f;
+    f.startRun();
+    for (int step = 0; step <= Resource::Parts[1].lastStep; ++step) {
+        f.goToStep(step);
+        for (int k = 1; k <= AnswerScale::MaxPoints; ++k) {
+            const CaptionBox& caption = *f.form->answerScale().ScaleCaptions(k);
+            if (!caption.isVisible())
+                continue;
+            const bool leadingBreak = caption.text().startsWith(u'\n');
+            const int lines = linesOf(caption, caption.text().mid(leadingBreak ? 1 : 0));
+            if (leadingBreak != (lines <= 2))
+                misplaced << QStringLiteral("step %1, point %2: %3 lines, %4 leading break: %5")
+                                 .arg(step)
+                                 .arg(k)
+                                 .arg(lines)
+                                 .arg(leadingBreak ? "with" : "without", caption.text());
+        }
+    }
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(u'\n')));
+}
+
+// With the texts an installation without settings shows.
+void TextFitTest::aboutBoxShowsItsTextsWhole()
+{
+    const TAboutBox box(InstallationSettings(QStringLiteral("no-such-settings.ini")).aboutTexts());
+    QStringList clipped = ClippedTexts::of(&box);
+    const auto* title = box.findChild<const ShadowLabel*>();
+    QVERIFY(title);
+    // Its shadow takes a pixel to the right and below.
+    clipped << ClippedTexts::ofPainted(title, title->rect().adjusted(0, 0, -1, -1),
+                                       Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                                       title->text());
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
+}
+
+QTEST_MAIN(TextFitTest)
+#include "TextFitTest.moc"
