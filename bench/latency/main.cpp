@@ -125,6 +125,10 @@ public:
         }
         if (!active)
             std::fprintf(stderr, "bench: the %s window never became active\n", m_subject->name());
+        // An operator takes seconds to sign in and hand over: whatever the window put off until
+        // after its first frame (the station's start chime: Qt Multimedia, the audio server) is
+        // over before a respondent's first key, as in the memory figures.
+        std::this_thread::sleep_for(1s);
         onGui([&] {
             m_subject->reachExample();
             return true;
