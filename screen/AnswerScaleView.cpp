@@ -20,7 +20,7 @@ QFrame* line(QWidget* parent, const QString& name, const QRect& geometry)
 {
     auto* frame = new QFrame(parent);
     frame->setObjectName(name);
-    frame->setGeometry(geometry);
+    Design::place(frame, geometry);
     frame->setFrameShape(QFrame::NoFrame);
     frame->setAutoFillBackground(true);
     QPalette colours = frame->palette();
@@ -54,8 +54,8 @@ void AnswerScaleView::build()
 
         auto* button = new CachedLookButton(QString::number(k), m_box);
         button->setObjectName(QStringLiteral("ScaleButton%1").arg(k));
-        button->setGeometry(ScaleGeometry::button(k));
-        button->setFont(numeralFont);
+        Design::place(button, ScaleGeometry::button(k));
+        Design::setFont(button, numeralFont);
         button->setFlat(true);
         button->setCheckable(true);
         // The buttons take no focus, so a click leaves the keyboard where it was.
@@ -75,8 +75,8 @@ void AnswerScaleView::render(const AnswerScale& scale)
 {
     // Laid out for all seven points until the scale is built.
     const int points = scale.isBuilt() ? scale.shownPoints() : AnswerScale::MaxPoints;
-    setGeometryIfChanged(m_box, ScaleGeometry::box(points));
-    setGeometryIfChanged(m_line, ScaleGeometry::line(points));
+    Design::place(m_box, ScaleGeometry::box(points));
+    Design::place(m_line, ScaleGeometry::line(points));
     if (!scale.isBuilt())
         return;
     if (!m_group)

@@ -16,11 +16,11 @@ CaptionBox::CaptionBox(QWidget* parent, const QString& name, const QRect& geomet
     : QFrame(parent)
 {
     setObjectName(name);
-    setGeometry(geometry);
+    Design::place(this, geometry);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     // Only read, as the text boxes: no stop of the keyboard; the digit keys reach the window.
     setFocusPolicy(Qt::NoFocus);
-    setFont(font);
+    Design::setFont(this, font);
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Qt::white);
     setPalette(colours);

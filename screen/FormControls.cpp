@@ -17,7 +17,7 @@ QGroupBox* groupBox(QWidget* parent, const char* name, const QString& title, con
 {
     auto* box = place<GroupBox>(parent, name, geometry);
     box->setTitle(title);
-    box->setFont(font);
+    Design::setFont(box, font);
     setTextColour(box, colour);
     return box;
 }
@@ -61,12 +61,6 @@ void setLineText(QLineEdit* field, const QString& text)
 {
     if (field->text() != text)
         field->setText(text);
-}
-
-void setGeometryIfChanged(QWidget* control, const QRect& geometry)
-{
-    if (control->geometry() != geometry)
-        control->setGeometry(geometry);
 }
 
 void checkOnly(QButtonGroup* group, int id)

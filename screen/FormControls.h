@@ -1,7 +1,9 @@
 #pragma once
 
-// Small helpers shared by the panels: creating a control at its fixed place, and changing a
-// control only where the screen model differs from it, so that a render never disturbs typing.
+// Small helpers shared by the panels: creating a control at its place in the design, and changing
+// a control only where the screen model differs from it, so that a render never disturbs typing.
+
+#include "DesignScale.h"
 
 #include <QColor>
 #include <QRect>
@@ -21,7 +23,7 @@ template <class Control> Control* place(QWidget* parent, const char* name, const
 {
     auto* control = new Control(parent);
     control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(geometry);
+    Design::place(control, geometry);
     return control;
 }
 
@@ -44,7 +46,6 @@ void setShown(QWidget* control, bool shown);
 void setEnabledState(QWidget* control, bool enabled);
 void setTitle(QGroupBox* box, const QString& title);
 void setLineText(QLineEdit* field, const QString& text);
-void setGeometryIfChanged(QWidget* control, const QRect& geometry);
 
 // Checks the button of `id` and no other; -1 checks none. The group is not exclusive while the
 // buttons change, because an exclusive group refuses to release its checked button.

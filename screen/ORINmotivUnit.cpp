@@ -1,6 +1,7 @@
 #include "ORINmotivUnit.h"
 
 #include "AnswerScaleView.h"
+#include "DesignScale.h"
 #include "FocusMark.h"
 #include "FontSetup.h"
 #include "KeyMapping.h"
@@ -33,7 +34,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     setPalette(colours);
-    resize(1024, 749);
+    // Before the controls, which it places.
+    m_design = new DesignScale(this);
+    resize(LayoutScale::Design);
 
     // paTest first: its question text leads the tab order.
     m_survey = new SurveyPanel(this);
@@ -130,9 +133,11 @@ void TForm1::showEvent(QShowEvent* event)
 void TForm1::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // Both panels fill the window; the controls on them keep their places from the top left.
-    m_survey->setGeometry(rect());
-    m_signIn->setGeometry(rect());
+    // The whole design, scaled to the window and centred in it; the window's own background
+    // is the panels' colour around it.
+    m_design->fit(size());
+    for (QWidget* panel : {static_cast<QWidget*>(m_survey), static_cast<QWidget*>(m_signIn)})
+        panel->setGeometry(m_design->scale().area());
 }
 
 void TForm1::render(const ScreenModel& model)

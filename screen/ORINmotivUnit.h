@@ -7,6 +7,7 @@
 #include <optional>
 
 class AnswerScaleView;
+class DesignScale;
 class FocusMark;
 class SignInPanel;
 class SurveyPanel;
@@ -59,6 +60,7 @@ private:
     void dropHiddenFocus();
     QWidget* focusTarget(FocusTarget target) const;
 
+    DesignScale* m_design;
     SurveyPanel* m_survey;
     SignInPanel* m_signIn;
     FocusMark* m_focusMark;

@@ -18,12 +18,12 @@ using namespace PersonalDataLayout;
 PersonalDataPanel::PersonalDataPanel(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("pa4"));
-    setGeometry(PersonalDataLayout::Panel);
+    Design::place(this, PersonalDataLayout::Panel);
     // Lowered outside, raised inside.
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     setAutoFillBackground(true);
     const QFont font = PersonalDataLayout::font();
-    setFont(font);
+    Design::setFont(this, font);
 
     std::array<QList<QWidget*>, 5> groupButtons;
     for (std::size_t g = 0; g < RadioGroups.size(); ++g) {
@@ -36,7 +36,7 @@ PersonalDataPanel::PersonalDataPanel(QWidget* parent) : QFrame(parent)
         for (int i = 0; i < count; ++i) {
             auto* item = new QRadioButton(text(choice.items[static_cast<std::size_t>(i)]), box);
             item->setObjectName(QStringLiteral("%1Item%2").arg(QLatin1String(layout.name)).arg(i));
-            item->setGeometry(itemGeometry(box->contentsRect(), box->width(), i, count));
+            Design::place(item, itemGeometry(box->contentsRect(), box->width(), i, count));
             buttons->addButton(item, i);
             groupButtons[g] << item;
         }

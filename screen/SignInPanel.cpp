@@ -17,7 +17,7 @@ namespace {
 QLineEdit* field(QGroupBox* box, const char* name, const QFont& font)
 {
     auto* edit = place<QLineEdit>(box, name, QRect(16, 28, 305, 28));
-    edit->setFont(font);
+    Design::setFont(edit, font);
     setTextColour(edit, Qt::black);
     FieldTextValidator::attach(edit);
     return edit;
@@ -29,9 +29,9 @@ QPushButton* pictureButton(QWidget* parent, const char* name, const QString& cap
 {
     auto* button = place<QPushButton>(parent, name, geometry);
     button->setText(caption);
-    button->setFont(font);
+    Design::setFont(button, font);
     button->setIcon(glyph(QString::fromLatin1(picture), QString::fromLatin1(disabledPicture)));
-    button->setIconSize(QSize(18, 18));
+    Design::setIconSize(button, QSize(18, 18));
     return button;
 }
 
@@ -61,7 +61,7 @@ SignInPanel::SignInPanel(QWidget* parent) : QWidget(parent)
 
     // Between the fields and the buttons, across both.
     m_notice = place<QLabel>(this, "lbNotice", QRect(200, 374, 544, 24));
-    m_notice->setFont(font);
+    Design::setFont(m_notice, font);
     m_notice->setAlignment(Qt::AlignCenter);
     setTextColour(m_notice, Maroon);
 

@@ -6,6 +6,7 @@
 // the screen library: the benchmarks' floor.
 
 #include "FontSetup.h"
+#include "LayoutScale.h"
 
 #include <QRect>
 
@@ -21,6 +22,11 @@ inline constexpr QRect JobBBox{560, 366, 313, 131};
 inline constexpr QRect JobText{8, 24, 297, 98};
 inline constexpr const char* JobATitle = "Работа А.";
 inline constexpr const char* JobBTitle = "Работа Б.";
+inline constexpr QRect ContinueButton{792, 688, 222, 30};
+// Along the bottom edge, across the whole width.
+inline constexpr int StatusBarHeight = 22;
+inline constexpr QRect StatusBar{0, LayoutScale::Design.height() - StatusBarHeight,
+                                 LayoutScale::Design.width(), StatusBarHeight};
 
 // The boxes' captions.
 inline QFont boxFont()
@@ -34,10 +40,11 @@ inline QFont questionFont()
     return FontSetup::pixelFont(FontSetup::CourierNew, 21);
 }
 
-// A job's text: its four lines fit the box only a pixel smaller than the question's.
+// A job's text, as large as the instruction's: four lines at the question's size leave no room
+// in the box (and at 20 px none once the layout is scaled, as lines come in whole pixels).
 inline QFont jobFont()
 {
-    return FontSetup::pixelFont(FontSetup::CourierNew, 20);
+    return FontSetup::pixelFont(FontSetup::CourierNew, 19);
 }
 
 // The instruction's lines are broken by hand for its box's width: 88 characters fit only with

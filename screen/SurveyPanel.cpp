@@ -21,8 +21,6 @@ using namespace SurveyLayout;
 
 namespace {
 
-constexpr int StatusBarHeight = 22;
-
 QColor colourOf(TextColour colour)
 {
     switch (colour) {
@@ -71,35 +69,25 @@ SurveyPanel::SurveyPanel(QWidget* parent) : QWidget(parent)
 
     m_personal = new PersonalDataPanel(this);
 
-    m_continue = place<CachedLookButton>(this, "bbContinue", QRect(792, 688, 222, 30));
+    m_continue = place<CachedLookButton>(this, "bbContinue", ContinueButton);
     m_continue->setText(QStringLiteral("Enter - Продолжение..."));
-    m_continue->setFont(FontSetup::pixelFont(FontSetup::MsSansSerif, 16, true));
+    Design::setFont(m_continue, FontSetup::pixelFont(FontSetup::MsSansSerif, 16, true));
     m_continue->setIcon(glyph(QString::fromLatin1(ResourcePaths::ContinueGlyph),
                               QString::fromLatin1(ResourcePaths::ContinueGlyphDisabled)));
-    m_continue->setIconSize(QSize(18, 18));
+    Design::setIconSize(m_continue, QSize(18, 18));
 
-    m_statusBar = new QStatusBar(this);
-    m_statusBar->setObjectName(QStringLiteral("sbShotInstr"));
+    m_statusBar = place<QStatusBar>(this, "sbShotInstr", StatusBar);
     m_statusBar->setSizeGripEnabled(false);
-    m_statusBar->setFixedHeight(StatusBarHeight);
-    m_status = new StatusPanel(m_statusBar);
-    m_status->setObjectName(QStringLiteral("sbShotInstrPanel"));
-    m_status->setFont(FontSetup::pixelFont(FontSetup::TimesNewRoman, 17));
-    m_statusBar->addWidget(m_status, 1);
+    // The whole bar: its layout would keep a few pixels above and below that do not scale.
+    m_status =
+        place<StatusPanel>(m_statusBar, "sbShotInstrPanel", QRect(QPoint(0, 0), StatusBar.size()));
+    Design::setFont(m_status, FontSetup::pixelFont(FontSetup::TimesNewRoman, 17));
 
     connect(m_continue, &QPushButton::clicked, this, &SurveyPanel::continueClicked);
     connect(m_scale, &AnswerScaleView::pointClicked, this, &SurveyPanel::pointClicked);
     connect(m_personal, &PersonalDataPanel::choiceMade, this, &SurveyPanel::personalChoiceMade);
     connect(m_personal, &PersonalDataPanel::textEdited, this, &SurveyPanel::personalTextEdited);
     connect(m_personal, &PersonalDataPanel::textRefused, this, &SurveyPanel::textRefused);
-
-    resize(1024, 749);
-}
-
-void SurveyPanel::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    m_statusBar->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
 }
 
 void SurveyPanel::render(const SurveyScreen& screen)

@@ -41,9 +41,6 @@ signals:
     void personalTextEdited(int field, const QString& text);
     void textRefused();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void renderInstruction(const InstructionState& instruction);
 

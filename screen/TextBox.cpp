@@ -1,7 +1,9 @@
 #include "TextBox.h"
 
+#include "DesignScale.h"
 #include "FormControls.h"
 
+#include <QFontMetricsF>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -9,13 +11,14 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
 
 TextBox::TextBox(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font,
                  Wrap wrap)
     : QTextEdit(parent), m_wrap(wrap)
 {
     setObjectName(name);
-    setGeometry(geometry);
+    Design::place(this, geometry);
     setReadOnly(true);
     setAcceptRichText(false);
     // Only read: the keyboard never stops here, so Tab passes it by and every key goes to the
@@ -68,7 +71,7 @@ void TextBox::showLines(const QStringList& lines, const Style& style)
 void TextBox::applyStyle(const Style& style)
 {
     m_style = style;
-    setFont(style.font);
+    Design::setFont(this, style.font);
     FormControls::setTextColour(this, style.colour);
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(style.alignment);
@@ -77,6 +80,7 @@ void TextBox::applyStyle(const Style& style)
 
 void TextBox::setContent()
 {
+    fitLines();
     QTextDocument* text = document();
     QTextCursor all(text);
     all.beginEditBlock();
@@ -97,6 +101,37 @@ void TextBox::setContent()
 void TextBox::resizeEvent(QResizeEvent* event)
 {
     QTextEdit::resizeEvent(event);
-    if (m_wrap == Wrap::None)
+    if (m_wrap == Wrap::None) {
         setLineWrapColumnOrWidth(viewport()->width());
+        fitLines();
+    }
+}
+
+void TextBox::changeEvent(QEvent* event)
+{
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitLines();
+}
+
+void TextBox::fitLines()
+{
+    if (m_wrap != Wrap::None)
+        return;
+    QTextDocument* text = document();
+    QFont fitted = font();
+    const qreal room = viewport()->width() - 2 * text->documentMargin();
+    const QStringList lines = m_text.split(QLatin1Char('\n'));
+    while (fitted.pixelSize() > 1) {
+        const QFontMetricsF metrics(fitted);
+        const auto widest =
+            std::max_element(lines.cbegin(), lines.cend(), [&](const QString& a, const QString& b) {
+                return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
+            });
+        if (widest == lines.cend() || metrics.horizontalAdvance(*widest) <= room)
+            break;
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    }
+    if (text->defaultFont() != fitted)
+        text->setDefaultFont(fitted);
 }

@@ -38,8 +38,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Unwrapped lines are as long as they were given: where the longest is wider than the box
+    // (a design's whole-pixel advances do not scale with it), the text is shown in the largest
+    // whole pixel size below the font's at which it fits.
+    void fitLines();
     void applyStyle(const Style& style);
     void setContent();
 

@@ -1,5 +1,6 @@
 #include "FloorWindow.h"
 
+#include "DesignScale.h"
 #include "PersonalDataLayout.h"
 #include "Resource.h"
 #include "ScaleGeometry.h"
@@ -22,8 +23,8 @@ namespace {
 QTextEdit* textBox(QWidget* parent, const QRect& geometry, const QFont& font)
 {
     auto* box = new QTextEdit(parent);
-    box->setGeometry(geometry);
-    box->setFont(font);
+    Design::place(box, geometry);
+    Design::setFont(box, font);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -34,8 +35,8 @@ QTextEdit* textBox(QWidget* parent, const QRect& geometry, const QFont& font)
 QGroupBox* groupBox(QWidget* parent, const QString& title, const QRect& geometry, const QFont& font)
 {
     auto* box = new QGroupBox(title, parent);
-    box->setGeometry(geometry);
-    box->setFont(font);
+    Design::place(box, geometry);
+    Design::setFont(box, font);
     return box;
 }
 
@@ -60,38 +61,42 @@ FloorWindow::FloorWindow()
 {
     setWindowTitle(QStringLiteral("floor"));
     setFocusPolicy(Qt::StrongFocus);
-    resize(1024, 749);
+    // Before the controls, which it places: the design scaled to the window, as the station's.
+    m_design = new DesignScale(this);
+    m_page = new QWidget(this);
+    resize(LayoutScale::Design);
+    QWidget* page = m_page;
     const QFont boxFont = SurveyLayout::boxFont();
 
     auto* instructionBox =
-        groupBox(this, text(SurveyLayout::InstructionTitle), SurveyLayout::InstructionBox, boxFont);
+        groupBox(page, text(SurveyLayout::InstructionTitle), SurveyLayout::InstructionBox, boxFont);
     m_instruction =
         textBox(instructionBox, SurveyLayout::InstructionText, SurveyLayout::instructionFont());
 
-    m_questionBox = groupBox(this, QString(), SurveyLayout::QuestionBox, boxFont);
+    m_questionBox = groupBox(page, QString(), SurveyLayout::QuestionBox, boxFont);
     m_question = textBox(m_questionBox, SurveyLayout::QuestionText, SurveyLayout::questionFont());
 
     const std::array<QRect, 2> jobBoxes{SurveyLayout::JobABox, SurveyLayout::JobBBox};
     const std::array<const char*, 2> jobTitles{SurveyLayout::JobATitle, SurveyLayout::JobBTitle};
     for (std::size_t j = 0; j < 2; ++j) {
-        m_jobBoxes[j] = groupBox(this, text(jobTitles[j]), jobBoxes[j], boxFont);
+        m_jobBoxes[j] = groupBox(page, text(jobTitles[j]), jobBoxes[j], boxFont);
         m_jobs[j] = textBox(m_jobBoxes[j], SurveyLayout::JobText, SurveyLayout::jobFont());
         m_jobBoxes[j]->hide();
     }
 
-    m_answerBox = groupBox(this, QString(), ScaleGeometry::FullBox, boxFont);
+    m_answerBox = groupBox(page, QString(), ScaleGeometry::FullBox, boxFont);
     m_group = new QButtonGroup(this);
     for (int k = 1; k <= AnswerScale::MaxPoints; ++k) {
         auto* point = new QPushButton(QString::number(k), m_answerBox);
-        point->setGeometry(ScaleGeometry::button(k));
-        point->setFont(SurveyLayout::numeralFont());
+        Design::place(point, ScaleGeometry::button(k));
+        Design::setFont(point, SurveyLayout::numeralFont());
         point->setCheckable(true);
         point->setFocusPolicy(Qt::NoFocus);
         m_group->addButton(point, k);
         m_points[std::size_t(k - 1)] = point;
         auto* caption = new QLabel(m_answerBox);
-        caption->setGeometry(ScaleGeometry::caption(k));
-        caption->setFont(SurveyLayout::captionFont());
+        Design::place(caption, ScaleGeometry::caption(k));
+        Design::setFont(caption, SurveyLayout::captionFont());
         caption->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         caption->setWordWrap(true);
@@ -106,30 +111,31 @@ FloorWindow::FloorWindow()
 
 QWidget* FloorWindow::buildPersonalData()
 {
-    auto* panel = new QFrame(this);
-    panel->setGeometry(PersonalDataLayout::Panel);
+    auto* panel = new QFrame(m_page);
+    Design::place(panel, PersonalDataLayout::Panel);
     panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     panel->setAutoFillBackground(true);
-    panel->setFont(PersonalDataLayout::font());
+    Design::setFont(panel, PersonalDataLayout::font());
     for (std::size_t g = 0; g < PersonalChoices.size(); ++g) {
         const auto& layout = PersonalDataLayout::RadioGroups[g];
-        auto* box = groupBox(panel, text(layout.caption), layout.geometry, panel->font());
+        auto* box =
+            groupBox(panel, text(layout.caption), layout.geometry, PersonalDataLayout::font());
         const auto& items = PersonalChoices[g].items;
         const int count = static_cast<int>(items.size());
         for (int i = 0; i < count; ++i) {
             auto* item = new QRadioButton(text(items[std::size_t(i)]), box);
-            item->setGeometry(
-                PersonalDataLayout::itemGeometry(box->contentsRect(), box->width(), i, count));
+            Design::place(item, PersonalDataLayout::itemGeometry(box->contentsRect(), box->width(),
+                                                                 i, count));
         }
     }
     for (const auto& layout : PersonalDataLayout::Labels) {
         auto* label = new QLabel(text(layout.text), panel);
-        label->setGeometry(layout.geometry);
+        Design::place(label, layout.geometry);
         label->setAlignment(layout.alignment);
     }
     for (const auto& layout : PersonalDataLayout::Fields) {
         auto* field = new QLineEdit(text(FieldPlaceholder), panel);
-        field->setGeometry(layout.geometry);
+        Design::place(field, layout.geometry);
     }
     return panel;
 }
@@ -170,7 +176,7 @@ void FloorWindow::enterPart(const Part& part)
     m_instruction->setPlainText(lines(part.instruction));
     // 7 points, then 5, then 3: the box narrows round the points that stay.
     m_shownPoints = part.points;
-    m_answerBox->setGeometry(ScaleGeometry::box(part.points));
+    Design::place(m_answerBox, ScaleGeometry::box(part.points));
     for (int k = 1; k <= AnswerScale::MaxPoints; ++k) {
         m_points[std::size_t(k - 1)]->setVisible(k <= part.points);
         m_captions[std::size_t(k - 1)]->hide();
@@ -231,15 +237,22 @@ void FloorWindow::showStep(int step)
 void FloorWindow::showThanks()
 {
     m_personal->hide();
-    QFont font = m_instruction->font();
+    QFont font = SurveyLayout::instructionFont();
     font.setPointSize(ThankYouPointSize);
     font.setBold(true);
-    m_instruction->setFont(font);
+    Design::setFont(m_instruction, font);
     QPalette colours = m_instruction->palette();
     colours.setColor(QPalette::Text, Qt::blue);
     m_instruction->setPalette(colours);
     m_instruction->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     m_instruction->setPlainText(lines(ThankYouLines));
+}
+
+void FloorWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_design->fit(size());
+    m_page->setGeometry(m_design->scale().area());
 }
 
 void FloorWindow::keyPressEvent(QKeyEvent* event)

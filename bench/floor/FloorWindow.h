@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 
+class DesignScale;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -14,12 +15,13 @@ struct Part;
 }
 
 // The yardstick of every bench figure: the least Qt Widgets program that shows what the station
-// shows at every step, in the station's places, fonts and texts (read from the questionnaire's
-// parts and content), with plain widgets and nothing tuned. Each part brings its instruction,
-// its scale of 7, 5 or 3 points with their captions, a question box or the two job boxes; the
-// personal data are a form of the same controls; the thank-you text ends the run. Digits
-// choose a point, Enter goes on once one is chosen (at once on the personal data). It shows
-// neither the status line nor the Continue button, and no focus mark.
+// shows at every step, in the station's places and fonts (scaled to the window as the station
+// scales them) and texts (read from the questionnaire's parts and content), with plain widgets
+// and nothing tuned. Each part brings its instruction, its scale of 7, 5 or 3 points with their
+// captions, a question box or the two job boxes; the personal data are a form of the same
+// controls; the thank-you text ends the run. Digits choose a point, Enter goes on once one is
+// chosen (at once on the personal data). It shows neither the status line nor the Continue
+// button, and no focus mark.
 class FloorWindow final : public QWidget
 {
     Q_OBJECT
@@ -38,6 +40,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* buildPersonalData();
@@ -46,6 +49,9 @@ private:
     void showThanks();
     void setCaption(int k, const QString& text);
 
+    DesignScale* m_design;
+    // The design's client area, scaled and centred in the window.
+    QWidget* m_page;
     QTextEdit* m_instruction;
     QGroupBox* m_questionBox;
     QTextEdit* m_question;

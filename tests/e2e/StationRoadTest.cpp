@@ -1,10 +1,12 @@
 #include "DestdirInstall.h"
+#include "LayoutScale.h"
 #include "MaskedReport.h"
 #include "Parts.h"
 #include "ReportFile.h"
 #include "RoadSteps.h"
 #include "ScaleGeometry.h"
 #include "StationInstall.h"
+#include "SurveyLayout.h"
 #include "XDesktop.h"
 #include "Xdotool.h"
 #include "XvfbServer.h"
@@ -38,12 +40,13 @@ const QString AboutTitle = QStringLiteral("^About$");
 const QString OperatorName = QStringLiteral("operator");
 const QString OperatorPassword = QStringLiteral("Zk-Secret-7");
 
-// Places in the main window's client area, from its fixed layout.
+// Places in the main window's client area as the design has them (1024 × 749), which the window
+// scales to its size.
 // A spot of the sign-in panel with no control, away from where the window menu opens.
 constexpr QPoint SignInBackground{60, 80};
 constexpr QPoint EditUserField{470, 250};
 constexpr QPoint EditPasswordField{470, 338};
-constexpr QPoint ContinueButton{792 + 111, 688 + 15};
+constexpr QPoint ContinueButton = SurveyLayout::ContinueButton.center();
 
 // The middle of a point's button, in the answer box as it stands for the step's points.
 QPoint scaleButton(int step, int point)
@@ -166,8 +169,10 @@ class StationRoadTest : public QObject
     XDesktop::Window m_dock = 0;
     XDesktop::Window m_window = 0;
     QRect m_frame;
+    LayoutScale m_scale;
 
-    QPoint inWindow(QPoint client) const { return m_frame.topLeft() + client; }
+    // A place of the design on the screen.
+    QPoint inWindow(QPoint design) const { return m_frame.topLeft() + m_scale.point(design); }
 
     QByteArray why(const QString& what)
     {
@@ -198,6 +203,7 @@ class StationRoadTest : public QObject
         m_frame = m_input->geometry(m_window);
         // Maximised: the whole screen, even with no window manager to carry it out.
         QCOMPARE(m_frame, QRect(0, 0, 1280, 800));
+        m_scale = LayoutScale::fitting(m_frame.size());
         QVERIFY2(!m_desktop->isMapped(m_dock), "the panel is still shown");
         QVERIFY2(m_desktop->lockedGroup() == 0, "start-up did not activate the English layout");
     }

@@ -1,6 +1,6 @@
 // The keyboard focus: only controls on screen take it, Tab and Shift+Tab go round them in
-// the screen's tab order, the focused one is marked, and no key sequence ends the station or starts a
-// run other than in the documented ways.
+// the screen's tab order, the focused one is marked, and no key sequence ends the station or starts
+// a run other than in the documented ways.
 
 #include "FocusMark.h"
 #include "ScreenFixture.h"
@@ -153,15 +153,10 @@ void FocusTest::tabGoesRoundTheScreen_data()
         << Phase::QuestionChosen << QStringList{"gbAnswer", "bbContinue"};
     QTest::newRow("job choice, a point chosen")
         << Phase::JobChoiceChosen << QStringList{"gbAnswer", "bbContinue"};
-    QTest::newRow("personal data") << Phase::PersonalData << QStringList{"rgSexItem0",
-                                                                         "rgAgeItem0",
-                                                                         "rgEducationItem0",
-                                                                         "ed31",
-                                                                         "ed32",
-                                                                         "ed33",
-                                                                         "rgStandingItem0",
-                                                                         "rgStandingPrItem0",
-                                                                         "bbContinue"};
+    QTest::newRow("personal data")
+        << Phase::PersonalData
+        << QStringList{"rgSexItem0", "rgAgeItem0",      "rgEducationItem0",  "ed31",      "ed32",
+                       "ed33",       "rgStandingItem0", "rgStandingPrItem0", "bbContinue"};
     QTest::newRow("thank-you screen") << Phase::Finished << QStringList();
 }
 

@@ -4,10 +4,12 @@
 #include "AnswerScaleView.h"
 #include "CaptionBox.h"
 #include "FontSetup.h"
+#include "LayoutScale.h"
 #include "Parts.h"
 #include "PersonalData.h"
 #include "ScreenFixture.h"
 #include "StatusPanel.h"
+#include "SurveyLayout.h"
 #include "TextBox.h"
 
 #include <QAbstractButton>
@@ -89,7 +91,7 @@ private slots:
     void tabOrders_data();
     void tabOrders();
     void window();
-    void largerWindowKeepsPositions();
+    void largerWindowScalesTheDesign();
     void fontsHaveCyrillic_data();
     void fontsHaveCyrillic();
 };
@@ -126,11 +128,11 @@ void FormLayoutTest::controls_data()
     row("mQuestion", "gbQuestions", {16, 24, 744, 81}, true, true, courier, 21, false, black, {});
     row("gbA", "paTest", {150, 366, 315, 131}, false, true, arial, 19, false, Maroon,
         QStringLiteral("Работа А."));
-    // A job's four lines fit its box only a pixel smaller.
-    row("meA", "gbA", {8, 24, 297, 98}, true, true, courier, 20, false, black, {});
+    // A job's four lines fit its box, scaled too, only two pixels smaller.
+    row("meA", "gbA", {8, 24, 297, 98}, true, true, courier, 19, false, black, {});
     row("gbB", "paTest", {560, 366, 313, 131}, false, true, arial, 19, false, Maroon,
         QStringLiteral("Работа Б."));
-    row("meB", "gbB", {8, 24, 297, 98}, true, true, courier, 20, false, black, {});
+    row("meB", "gbB", {8, 24, 297, 98}, true, true, courier, 19, false, black, {});
     row("gbAnswer", "paTest", {8, 496, 1007, 185}, true, true, arial, 19, false, Maroon,
         QStringLiteral("Шкала оценок"));
     row("pa4", "paTest", {8, 368, 1012, 313}, false, true, sans, 16, false, black, {});
@@ -308,7 +310,8 @@ void FormLayoutTest::scaleControls()
     QCOMPARE(button->geometry(), QRect(left - 86, 30, 40, 36));
     QCOMPARE(button->text(), QString::number(point));
     QCOMPARE(button->font().family(), QStringLiteral("System"));
-    QCOMPARE(button->font().pointSize(), 24);
+    // 24 points at the design's 96 dpi.
+    QCOMPARE(button->font().pixelSize(), 32);
     QVERIFY(button->font().bold());
     QVERIFY(button->isFlat());
     QVERIFY(button->isCheckable());
@@ -395,17 +398,28 @@ void FormLayoutTest::window()
     QVERIFY(!f.control<QPushButton>("BtnExit")->icon().isNull());
 }
 
-void FormLayoutTest::largerWindowKeepsPositions()
+// A larger window shows the design larger, by the one factor that fits (here 1280 / 1024 =
+// 1.25), centred in the height left over; each control's edges are the design's scaled, and so
+// is its font.
+void FormLayoutTest::largerWindowScalesTheDesign()
 {
     ScreenFixture f;
     f.startRun();
     f.form->resize(1280, 1024);
-    QCOMPARE(f.control("paTest")->geometry(), QRect(0, 0, 1280, 1024));
-    QCOMPARE(f.control("PaPassword")->geometry(), QRect(0, 0, 1280, 1024));
-    QCOMPARE(f.control("sbShotInstr")->geometry(), QRect(0, 1002, 1280, 22));
-    QCOMPARE(f.control("gbAnswer")->geometry(), QRect(8, 496, 1007, 185));
-    QCOMPARE(f.control("bbContinue")->geometry(), QRect(792, 688, 222, 30));
-    QCOMPARE(f.control("GroupBoxUser")->geometry(), QRect(303, 208, 338, 73));
+    QCOMPARE(f.control("paTest")->geometry(), QRect(0, 44, 1280, 936));
+    QCOMPARE(f.control("PaPassword")->geometry(), QRect(0, 44, 1280, 936));
+    QCOMPARE(f.control("sbShotInstr")->geometry(), QRect(0, 909, 1280, 27));
+    QCOMPARE(f.control("gbAnswer")->geometry(), QRect(10, 620, 1259, 231));
+    QCOMPARE(f.control("bbContinue")->geometry(), QRect(990, 860, 278, 38));
+    QCOMPARE(f.control("bbContinue")->font().pixelSize(), 20);
+    QCOMPARE(f.control<QPushButton>("bbContinue")->iconSize(), QSize(23, 23));
+    QCOMPARE(f.control("GroupBoxUser")->geometry(), QRect(379, 260, 422, 91));
+
+    // And back: the design's own pixels again.
+    f.form->resize(LayoutScale::Design);
+    QCOMPARE(f.control("paTest")->geometry(), QRect(QPoint(0, 0), LayoutScale::Design));
+    QCOMPARE(f.control("bbContinue")->geometry(), SurveyLayout::ContinueButton);
+    QCOMPARE(f.control("bbContinue")->font().pixelSize(), 16);
 }
 
 void FormLayoutTest::fontsHaveCyrillic_data()

@@ -208,7 +208,8 @@ void SurveyRenderTest::thankYouScreen()
     QVERIFY(instruction->isVisible());
     QCOMPARE(instruction->toPlainText(),
              QStringLiteral("\n\nЗадание выполнено.\n\nСпасибо за работу."));
-    QCOMPARE(instruction->font().pointSize(), 24);
+    // 24 points at the design's 96 dpi.
+    QCOMPARE(instruction->font().pixelSize(), 32);
     QVERIFY(instruction->font().bold());
     QCOMPARE(instruction->font().family(), QStringLiteral("Courier New"));
     QCOMPARE(instruction->palette().color(QPalette::Text), QColor(Qt::blue));

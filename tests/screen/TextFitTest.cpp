@@ -6,6 +6,8 @@
 #include "AnswerScaleView.h"
 #include "CaptionBox.h"
 #include "ClippedTexts.h"
+#include "CommonScreens.h"
+#include "LayoutScale.h"
 #include "Parts.h"
 #include "ScreenFixture.h"
 #include "ShadowLabel.h"
@@ -28,14 +30,16 @@ Screen look(const ScreenFixture& f, const QString& name)
     return Screen{name, ClippedTexts::of(f.form.get())};
 }
 
-// The road through every screen, one respondent's run and the notices on the way.
-QList<Screen> everyScreen()
+// The road through every screen, one respondent's run and the notices on the way, in a window of
+// this size.
+QList<Screen> everyScreen(const QSize& window)
 {
     QList<Screen> screens;
     {
         ScreenFixture f;
         f.credentials = OperatorCredentials(
             QStringLiteral("operator"), OperatorCredentials::hashPassword(QStringLiteral("pw")));
+        f.form->resize(window);
         f.show();
         f.confirmAbout();
         screens << look(f, QStringLiteral("sign-in"));
@@ -43,6 +47,7 @@ QList<Screen> everyScreen()
         screens << look(f, QStringLiteral("sign-in, a character refused"));
     }
     ScreenFixture f;
+    f.form->resize(window);
     f.show();
     f.confirmAbout();
     screens << look(f, QStringLiteral("identification"));
@@ -95,15 +100,42 @@ class TextFitTest : public QObject
     Q_OBJECT
 
 private slots:
+    void everyTextShowsWhole_data();
     void everyTextShowsWhole();
     void shortCaptionsStandOnTheSecondLine();
     void aboutBoxShowsItsTextsWhole();
 };
 
+// In the design's own size, and scaled to each common screen (the scale factors of their desktops
+// are taken by test_screen_scaling).
+void TextFitTest::everyTextShowsWhole_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("the design's 1024 x 749") << LayoutScale::Design;
+    for (const CommonScreens::Screen& screen : CommonScreens::All) {
+        for (const CommonScreens::Area& area : CommonScreens::areas(screen))
+            QTest::newRow(qPrintable(area.name)) << area.size;
+    }
+}
+
 void TextFitTest::everyTextShowsWhole()
 {
+    QFETCH(QSize, window);
+    {
+        // A window system may hold a window to its screen (Wine to its X server's): the layout
+        // then shows at another scale, which this size cannot be looked at with here
+        // (test_screen_scaling takes every size offscreen).
+        ScreenFixture f;
+        f.form->resize(window);
+        f.show();
+        const QSize shown = f.form->size();
+        if (LayoutScale::fitting(shown).area() != LayoutScale::fitting(window).area())
+            QSKIP(qPrintable(QStringLiteral("the window system gives a window of %1x%2 only")
+                                 .arg(shown.width())
+                                 .arg(shown.height())));
+    }
     QStringList clipped;
-    for (const Screen& screen : everyScreen()) {
+    for (const Screen& screen : everyScreen(window)) {
         for (const QString& text : screen.clipped)
             clipped << screen.name + QStringLiteral(": ") + text;
     }
