@@ -1,3 +1,4 @@
+#include "CommonScreens.h"
 #include "DestdirInstall.h"
 #include "LayoutScale.h"
 #include "MaskedReport.h"
@@ -14,6 +15,8 @@
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
 #include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -157,6 +160,7 @@ QStringList expectedAnswerLines()
 } // namespace
 
 Q_DECLARE_METATYPE(MenuTrigger)
+Q_DECLARE_METATYPE(CommonScreens::Screen)
 
 class StationRoadTest : public QObject
 {
@@ -168,11 +172,18 @@ class StationRoadTest : public QObject
     std::unique_ptr<StationInstall> m_station;
     XDesktop::Window m_dock = 0;
     XDesktop::Window m_window = 0;
+    // The X server's screen, and the scale factor the station runs at (QT_SCALE_FACTOR): the
+    // station's own pixels are that many of the screen's.
+    QSize m_screen{1280, 800};
+    qreal m_scaleFactor = 1;
     QRect m_frame;
     LayoutScale m_scale;
 
     // A place of the design on the screen.
-    QPoint inWindow(QPoint design) const { return m_frame.topLeft() + m_scale.point(design); }
+    QPoint inWindow(QPoint design) const
+    {
+        return m_frame.topLeft() + m_scale.point(design) * m_scaleFactor;
+    }
 
     QByteArray why(const QString& what)
     {
@@ -202,8 +213,8 @@ class StationRoadTest : public QObject
         m_window = m_input->visibleWindows(MainWindowTitle).first();
         m_frame = m_input->geometry(m_window);
         // Maximised: the whole screen, even with no window manager to carry it out.
-        QCOMPARE(m_frame, QRect(0, 0, 1280, 800));
-        m_scale = LayoutScale::fitting(m_frame.size());
+        QCOMPARE(m_frame, QRect(QPoint(0, 0), m_screen));
+        m_scale = LayoutScale::fitting((QSizeF(m_frame.size()) / m_scaleFactor).toSize());
         QVERIFY2(!m_desktop->isMapped(m_dock), "the panel is still shown");
         QVERIFY2(m_desktop->lockedGroup() == 0, "start-up did not activate the English layout");
     }
@@ -253,9 +264,10 @@ class StationRoadTest : public QObject
                  }),
                  why(QStringLiteral("the About box did not open with the keyboard focus")));
         const QRect aboutFrame = m_input->geometry(about);
-        QCOMPARE(aboutFrame.size(), QSize(298, 225));
+        QCOMPARE(aboutFrame.size(), (QSizeF(298, 225) * m_scaleFactor).toSize());
         // Centred on the screen, to the pixel that halving leaves open.
-        QVERIFY2((aboutFrame.center() - QPoint(640, 400)).manhattanLength() <= 2,
+        QVERIFY2((aboutFrame.center() - QRect(QPoint(0, 0), m_screen).center()).manhattanLength() <=
+                     2,
                  qPrintable(
                      QStringLiteral("About box at %1,%2").arg(aboutFrame.x()).arg(aboutFrame.y())));
     }
@@ -380,6 +392,22 @@ class StationRoadTest : public QObject
                     .arg(lastLineEnd, textLines(journal).value(textLines(journal).size() - 1))));
     }
 
+    // The screen once the station has taken every input sent and drawn what it brings, saved.
+    void keepScreenshot(const QString& path)
+    {
+        STEP(waitForStation());
+        QImage shown;
+        QVERIFY2(waitUntil([&] {
+                     const QImage before = m_desktop->grabScreen();
+                     QTest::qWait(150);
+                     shown = m_desktop->grabScreen();
+                     return !shown.isNull() && shown == before;
+                 }),
+                 "the screen did not settle");
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY2(shown.save(path), qPrintable(path));
+    }
+
     // The files in the results folder, and what each holds; what a kill left half-written
     // (".part") aside.
     QMap<QString, QByteArray> resultFiles()
@@ -434,15 +462,14 @@ class StationRoadTest : public QObject
         QVERIFY2(m_desktop->isMapped(m_dock), "the panel was not shown again");
     }
 
-private slots:
-    void init()
+    // A fresh X server with a screen of this size, its keyboard layouts, a panel, and a fresh
+    // installation of the station.
+    void startDesktop(const QSize& screen)
     {
-        if (!Xdotool::isInstalled() ||
-            QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
-            QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty())
-            QSKIP("needs Xvfb, xdotool and setxkbmap");
+        cleanup();
+        m_screen = screen;
         m_server = std::make_unique<XvfbServer>();
-        QVERIFY2(m_server->start(), "Xvfb did not start");
+        QVERIFY2(m_server->start(screen), "Xvfb did not start");
         m_desktop = std::make_unique<XDesktop>();
         QVERIFY(m_desktop->open(m_server->displayName()));
         m_input = std::make_unique<Xdotool>(m_server->displayName());
@@ -465,6 +492,16 @@ private slots:
         QVERIFY2(m_station->error().isEmpty(), qPrintable(m_station->error()));
     }
 
+private slots:
+    void init()
+    {
+        if (!Xdotool::isInstalled() ||
+            QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty())
+            QSKIP("needs Xvfb, xdotool and setxkbmap");
+        STEP(startDesktop(QSize(1280, 800)));
+    }
+
     void cleanup()
     {
         m_station.reset();
@@ -473,6 +510,7 @@ private slots:
         m_server.reset();
         m_window = 0;
         m_dock = 0;
+        m_scaleFactor = 1;
     }
 
     // One respondent from start-up to the report, with no operator configured: the About box's
@@ -588,6 +626,46 @@ private slots:
         QVERIFY2(journal.last().endsWith(QStringLiteral("\tконец\tотчёт: ") + reportPath),
                  qPrintable(journal.last()));
         STEP(checkTimes(results + QStringLiteral("/E2E-1.ZK.times.csv")));
+    }
+
+    // On each common screen at its desktop's scale factor the whole layout is there to be
+    // answered: the road's clicks on the points, on Continue and in the personal data land where
+    // the design, scaled, puts them. A screenshot of a part-1 step and of the personal data on
+    // each screen is kept for looking at, in the build folder's screenshots/.
+    void fitsEachScreen_data()
+    {
+        QTest::addColumn<CommonScreens::Screen>("screen");
+        for (const CommonScreens::Screen& screen : CommonScreens::All)
+            QTest::newRow(qPrintable(CommonScreens::nameOf(screen))) << screen;
+    }
+
+    void fitsEachScreen()
+    {
+        QFETCH(CommonScreens::Screen, screen);
+        STEP(startDesktop(screen.pixels));
+        m_scaleFactor = screen.percent / 100.0;
+        STEP(startStation({QStringLiteral("QT_SCALE_FACTOR=%1").arg(m_scaleFactor)}));
+        const QString code = QStringLiteral("E2E-S");
+        const QString shots = QStringLiteral(ORIN_SCREENSHOTS "/%1x%2-%3-")
+                                  .arg(screen.pixels.width())
+                                  .arg(screen.pixels.height())
+                                  .arg(screen.percent);
+        STEP(answerUntil(code, QStringLiteral("Петров П.П."), 3, false));
+        STEP(keepScreenshot(shots + QStringLiteral("step3.png")));
+        const QList<Answer> answers = roadAnswers();
+        for (int step = 3; step < Resource::PersonalDataStep; ++step)
+            STEP(answer(step, answers.at(step)));
+        STEP(keepScreenshot(shots + QStringLiteral("personal-data.png")));
+
+        QVERIFY(m_input->click(inWindow(radioItem(SexGroup, 1, 2))));
+        QVERIFY(m_input->click(inWindow(ContinueButton)));
+        const QString reportPath = m_station->reportPath(code);
+        QVERIFY2(waitUntil([&] { return QFile::exists(reportPath); }),
+                 why(QStringLiteral("no report: a click missed its control")));
+        const QStringList lines = ReportFile::read(reportPath).lines;
+        QCOMPARE(lines.value(7), QStringLiteral(" Пол - Женский"));
+        QCOMPARE(lines.mid(lines.size() - Resource::LastQuestionStep), expectedAnswerLines());
+        STEP(closeStation());
     }
 
     // The station as the package installs it: started from the install tree, its results
@@ -757,8 +835,8 @@ private slots:
         m_window = m_input->visibleWindows(MainWindowTitle).first();
         QVERIFY2(waitUntil([&] { return m_desktop->isMaximised(m_window); }),
                  why(QStringLiteral("the window manager did not maximise the window")));
-        QVERIFY(
-            waitUntil([&] { return m_desktop->frameArea(m_window) == QRect(0, 0, 1280, 800); }));
+        QVERIFY(waitUntil(
+            [&] { return m_desktop->frameArea(m_window) == QRect(QPoint(0, 0), m_screen); }));
         const QRect client = m_desktop->clientArea(m_window);
 
         if (attempt == QLatin1String("restore"))

@@ -245,3 +245,23 @@ void XDesktop::requestMinimise(Window window)
     XIconifyWindow(m_display, window, DefaultScreen(m_display));
     XSync(m_display, False);
 }
+
+QImage XDesktop::grabScreen() const
+{
+    const Window root = DefaultRootWindow(m_display);
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(m_display, root, &attributes))
+        return {};
+    XImage* image = XGetImage(m_display, root, 0, 0, unsigned(attributes.width),
+                              unsigned(attributes.height), AllPlanes, ZPixmap);
+    if (!image)
+        return {};
+    QImage screen;
+    // The server's 24-bit screens: 32 bits a pixel, 0xRRGGBB, as Qt's RGB32.
+    if (image->bits_per_pixel == 32)
+        screen = QImage(reinterpret_cast<const uchar*>(image->data), image->width, image->height,
+                        image->bytes_per_line, QImage::Format_RGB32)
+                     .copy();
+    XDestroyImage(image);
+    return screen;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -53,6 +54,9 @@ public:
     QRect clientArea(Window window) const;
     QRect frameArea(Window window) const;
     bool hasWindowManager() const;
+
+    // What the whole screen shows; a null image if it cannot be read.
+    QImage grabScreen() const;
 
     // What a window manager's restore button, a resize and a minimise ask for: the requests go
     // through the window manager as a user's would.

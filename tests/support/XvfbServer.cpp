@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-bool XvfbServer::start()
+bool XvfbServer::start(QSize screen)
 {
     int ready[2];
     if (pipe(ready) != 0)
@@ -27,7 +27,9 @@ bool XvfbServer::start()
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
         const std::string fd = std::to_string(ready[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten",
+        const std::string size =
+            std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + "x24";
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", size.c_str(), "-nolisten",
                "tcp", static_cast<char*>(nullptr));
         _exit(127);
     }

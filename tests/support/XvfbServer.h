@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 #include <sys/types.h>
 
 // A private X server for one test program: Xvfb on the first free display, stopped again
@@ -14,8 +15,9 @@ public:
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
 
-    // Starts the server and waits until it takes connections; false if it cannot.
-    bool start();
+    // Starts the server with one screen of that size and waits until it takes connections; false
+    // if it cannot.
+    bool start(QSize screen = QSize(1280, 800));
 
     // ":N", for DISPLAY.
     QByteArray displayName() const { return m_displayName; }

@@ -19,6 +19,15 @@ inline const QList<Screen> All{
     {{1920, 1080}, 100}, {{1920, 1080}, 125}, {{1920, 1080}, 150}, {{2560, 1440}, 200},
 };
 
+// "1920x1080 at 150 %".
+inline QString nameOf(const Screen& screen)
+{
+    return QStringLiteral("%1x%2 at %3 %")
+        .arg(screen.pixels.width())
+        .arg(screen.pixels.height())
+        .arg(screen.percent);
+}
+
 // A maximised window under a title bar, with Windows' taskbar strip still kept below it (hiding
 // the taskbar does not give its strip back): the least a desktop leaves. Logical pixels.
 inline constexpr int TitleBar = 31;
@@ -34,10 +43,7 @@ struct Area
 inline QList<Area> areas(const Screen& screen)
 {
     const QSize logical = screen.pixels * 100 / screen.percent;
-    const QString name = QStringLiteral("%1x%2 at %3 %")
-                             .arg(screen.pixels.width())
-                             .arg(screen.pixels.height())
-                             .arg(screen.percent);
+    const QString name = nameOf(screen);
     return {{name + QStringLiteral(", full screen"), logical},
             {name + QStringLiteral(", under a title, above a taskbar"),
              logical - QSize(0, TitleBar + TaskbarStrip)}};
