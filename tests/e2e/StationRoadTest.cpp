@@ -641,6 +641,8 @@ private slots:
 
     void fitsEachScreen()
     {
+        if (qEnvironmentVariableIsSet("ORIN_E2E_SCREENS_APART"))
+            QSKIP("run by test_e2e_station_screens");
         QFETCH(CommonScreens::Screen, screen);
         STEP(startDesktop(screen.pixels));
         m_scaleFactor = screen.percent / 100.0;
