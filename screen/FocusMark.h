@@ -10,7 +10,8 @@ class QWidget;
 // A frame around the control of the window that has the keyboard focus, the same for every
 // control on every platform: four strips just outside it, above the rest of the window. The
 // styles' own marks are faint (a dotted line), or drawn around a group box's caption instead of
-// the box. It follows the focus, and the control as it moves, narrows or hides.
+// the box. It follows the focus, and the control as it moves, narrows or hides. The
+// application's style then draws no focus mark of its own in that window.
 class FocusMark final : public QObject
 {
     Q_OBJECT

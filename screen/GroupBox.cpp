@@ -16,9 +16,6 @@ void GroupBox::paintEvent(QPaintEvent* event)
     QStylePainter painter(this);
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    // A box with the focus (the answer scale) is marked around the whole box by the window's
-    // focus mark, not by the style around its caption.
-    option.state &= ~QStyle::State_HasFocus;
     // Without its title the box draws the same sides and bottom; only its top differs, and that
     // is clipped away here.
     if (!event->region().intersects(titleBand(option)))

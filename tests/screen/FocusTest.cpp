@@ -5,6 +5,8 @@
 #include "FocusMark.h"
 #include "ScreenFixture.h"
 
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTest>
 
 namespace {
@@ -136,6 +138,8 @@ private slots:
     void keySequences_data();
     void keySequences();
     void typingAfterTheFinishChangesNoRun();
+    void noFocusMarkOnCaptions_data();
+    void noFocusMarkOnCaptions();
 };
 
 void FocusTest::tabGoesRoundTheScreen_data()
@@ -252,6 +256,46 @@ void FocusTest::typingAfterTheFinishChangesNoRun()
     f.recording.calls.clear();
     f.confirmAbout();
     QCOMPARE(f.recording.calls.value(0), QStringLiteral("header R-17 Иванов И.И."));
+}
+
+void FocusTest::noFocusMarkOnCaptions_data()
+{
+    QTest::addColumn<Phase>("phase");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("the answer box's caption") << Phase::Example << QStringLiteral("gbAnswer");
+    QTest::newRow("a radio button's text") << Phase::PersonalData << QStringLiteral("rgSexItem0");
+}
+
+// The focused control's caption looks as it does without the focus: the window's mark frames the
+// control, and the style adds none of its own around the caption.
+void FocusTest::noFocusMarkOnCaptions()
+{
+    QFETCH(Phase, phase);
+    QFETCH(QString, control);
+
+    ScreenFixture f;
+    bringTo(f, phase);
+    auto* focused = f.form->findChild<QWidget*>(control);
+    QVERIFY(focused);
+    QRect caption = focused->rect();
+    if (const auto* radio = qobject_cast<QRadioButton*>(focused)) {
+        // Its round indicator may show the focus; its text may not.
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.text = radio->text();
+        caption = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+    }
+    // Reached with Tab, as a keyboard user reaches it: the styles mark only such a focus.
+    int presses = 0;
+    do
+        f.pressKey(Qt::Key_Tab);
+    while (!focused->hasFocus() && ++presses < 20);
+    QVERIFY(focused->hasFocus());
+    QCOMPARE(focusProblem(f), QString());
+    const QImage withFocus = focused->grab(caption).toImage();
+    focused->clearFocus();
+    QVERIFY(!focused->hasFocus());
+    QCOMPARE(focused->grab(caption).toImage(), withFocus);
 }
 
 QTEST_MAIN(FocusTest)
