@@ -38,7 +38,10 @@ class Taskbar
 {
 public:
     virtual ~Taskbar() = default;
-    virtual void hide() = 0;
+    // Hides the desktop's panels. False when the desktop still keeps room on the screen for a
+    // panel it could not hide (one that is no window of its own, as a desktop shell's top bar):
+    // only a window in full screen covers that.
+    virtual bool hide() = 0;
     virtual void show() = 0;
 };
 

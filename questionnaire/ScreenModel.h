@@ -124,6 +124,9 @@ struct ScreenModel
     FocusRequest focus;
     bool aboutVisible = false;
     bool closeRequested = false;
+    // The main window covers the whole screen, over a desktop's panel that could not be hidden,
+    // instead of being maximised beside it.
+    bool fullScreen = false;
 
     void requestFocus(FocusTarget target)
     {

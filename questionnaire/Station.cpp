@@ -85,7 +85,7 @@ void Station::FormCreate()
     m_state.SignInPassed = false;
     m_screen.front = FrontPanel::PaPassword;
     m_platform.windowMenu.appendItem(QStringLiteral("О программе"), AboutCommand);
-    m_platform.taskbar.hide();
+    m_screen.fullScreen = !m_platform.taskbar.hide();
     m_taskbarHidden = true;
 }
 

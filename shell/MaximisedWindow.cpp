@@ -20,13 +20,17 @@ MaximisedWindow::MaximisedWindow(QWidget* window) : QObject(window), m_window(wi
     m_window->installEventFilter(this);
 }
 
-void MaximisedWindow::show()
+void MaximisedWindow::show(bool fullScreen)
 {
+    m_kept = fullScreen ? Qt::WindowFullScreen : Qt::WindowMaximized;
     // The geometry covers the screen even where no window manager carries out "maximised"
     // (a bare kiosk session).
     if (const QScreen* screen = m_window->screen())
-        m_window->setGeometry(screen->availableGeometry());
-    m_window->showMaximized();
+        m_window->setGeometry(fullScreen ? screen->geometry() : screen->availableGeometry());
+    if (fullScreen)
+        m_window->showFullScreen();
+    else
+        m_window->showMaximized();
 }
 
 bool MaximisedWindow::eventFilter(QObject* watched, QEvent* event)
@@ -43,7 +47,6 @@ void MaximisedWindow::keep()
 {
     m_keepScheduled = false;
     const Qt::WindowStates state = m_window->windowState();
-    if (m_window->isVisible() &&
-        (state & (Qt::WindowMinimized | Qt::WindowMaximized)) != Qt::WindowMaximized)
-        m_window->setWindowState((state & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    if (m_window->isVisible() && (state & (Qt::WindowMinimized | m_kept)) != m_kept)
+        m_window->setWindowState((state & ~Qt::WindowMinimized) | m_kept);
 }

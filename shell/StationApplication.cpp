@@ -54,7 +54,7 @@ StationApplication::~StationApplication()
 void StationApplication::start()
 {
     m_form.FormCreate();
-    m_maximised->show();
+    m_maximised->show(m_core.screen.fullScreen);
     // Where no window manager hands it the keyboard (a bare kiosk session), the window takes it.
     m_form.activateWindow();
     // Before any respondent, so that the operator can have the setting put right.

@@ -20,7 +20,7 @@ public:
 class NoOpTaskbar final : public Taskbar
 {
 public:
-    void hide() override {}
+    bool hide() override { return true; }
     void show() override {}
 };
 

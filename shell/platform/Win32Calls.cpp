@@ -17,6 +17,15 @@ bool setWindowShown(HWND window, bool shown)
     return true;
 }
 
+bool workAreaIsWholeScreen()
+{
+    RECT area{};
+    if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0))
+        return true;
+    return area.left <= 0 && area.top <= 0 && area.right >= GetSystemMetrics(SM_CXSCREEN) &&
+           area.bottom >= GetSystemMetrics(SM_CYSCREEN);
+}
+
 bool isLayoutName(std::wstring_view name)
 {
     if (name.size() != KL_NAMELENGTH - 1)

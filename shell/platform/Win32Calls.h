@@ -16,6 +16,9 @@ namespace Win32 {
 HWND findTaskbar();
 // Hides or shows a top-level window; false when there is no such window.
 bool setWindowShown(HWND window, bool shown);
+// Whether the work area (where maximised windows go) is the whole primary screen: no desktop
+// toolbar keeps room on it. True when the system does not say.
+bool workAreaIsWholeScreen();
 
 // A keyboard layout's name as the system gives it: eight hex digits ("00000419").
 bool isLayoutName(std::wstring_view name);

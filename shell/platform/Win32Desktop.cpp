@@ -8,16 +8,18 @@ void Win32KeyboardLayouts::activate(const QString& layoutId)
     Win32::activateKeyboardLayout(layoutId.toStdWString());
 }
 
-void Win32Taskbar::hide()
+bool Win32Taskbar::hide()
 {
     // Hidden whether or not an earlier station left it so: it comes back at this one's end.
     // Kept before it goes, so that whatever happens next it comes back.
     const HWND taskbar = Win32::findTaskbar();
+    // Without the system's taskbar, room kept on the screen belongs to another shell's bar.
     if (!taskbar)
-        return;
+        return Win32::workAreaIsWholeScreen();
     m_kept.note({static_cast<unsigned long>(reinterpret_cast<quintptr>(taskbar))});
     if (Win32::setWindowShown(taskbar, false))
         m_hidden = true;
+    return true;
 }
 
 void Win32Taskbar::show()

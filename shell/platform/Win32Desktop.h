@@ -12,7 +12,8 @@ public:
 
 class HiddenPanels;
 
-// The taskbar is the top-level window of class "Shell_TrayWnd"; without one, nothing happens.
+// The taskbar is the top-level window of class "Shell_TrayWnd"; without one nothing is hidden,
+// and a work area smaller than the screen is taken for another shell's bar.
 // What is hidden is kept in `kept` as well, which gives it back if the station ends without
 // show().
 class Win32Taskbar final : public Taskbar
@@ -20,7 +21,7 @@ class Win32Taskbar final : public Taskbar
 public:
     explicit Win32Taskbar(HiddenPanels& kept) : m_kept(kept) {}
 
-    void hide() override;
+    bool hide() override;
     void show() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "X11Taskbar.h"
 
 #include "HiddenPanels.h"
+#include "ScreenEdges.h"
 #include "X11ErrorTrap.h"
 #include "X11Properties.h"
 
@@ -58,6 +59,39 @@ Atom dockAtom(Display* display)
     return X11Properties::existingAtom(display, "_NET_WM_WINDOW_TYPE_DOCK");
 }
 
+// What the panel reserves of the screen's edges (_NET_WM_STRUT_PARTIAL, or the older
+// _NET_WM_STRUT): left, right, top, bottom first.
+ScreenEdges strutOf(Display* display, Window window)
+{
+    std::vector<unsigned long> strut =
+        X11Properties::longs(display, window, "_NET_WM_STRUT_PARTIAL", XA_CARDINAL);
+    if (strut.size() < 4)
+        strut = X11Properties::longs(display, window, "_NET_WM_STRUT", XA_CARDINAL);
+    if (strut.size() < 4)
+        return {};
+    const auto edge = [&](std::size_t i) { return static_cast<long>(strut[i]); };
+    return {edge(0), edge(1), edge(2), edge(3)};
+}
+
+// What the window manager keeps of the screen for panels on the current desktop; nothing
+// without a window manager that says (_NET_WORKAREA).
+ScreenEdges workAreaEdges(Display* display)
+{
+    const Window root = DefaultRootWindow(display);
+    const std::vector<unsigned long> areas =
+        X11Properties::longs(display, root, "_NET_WORKAREA", XA_CARDINAL);
+    const std::vector<unsigned long> current =
+        X11Properties::longs(display, root, "_NET_CURRENT_DESKTOP", XA_CARDINAL);
+    const std::size_t first = 4 * (current.empty() ? 0 : current.front());
+    if (areas.size() < first + 4)
+        return {};
+    const auto value = [&](std::size_t i) { return static_cast<int>(areas[first + i]); };
+    const int screen = DefaultScreen(display);
+    return ScreenEdges::outside(
+        QRect(value(0), value(1), value(2), value(3)),
+        QRect(0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)));
+}
+
 } // namespace
 
 std::vector<unsigned long> X11Taskbar::mappedDocks() const
@@ -71,7 +105,7 @@ std::vector<unsigned long> X11Taskbar::mappedDocks() const
     return docks;
 }
 
-void X11Taskbar::hide()
+bool X11Taskbar::hide()
 {
     // Windows may vanish while we look at them; their errors are dropped.
     X11ErrorTrap trap(m_display);
@@ -90,8 +124,14 @@ void X11Taskbar::hide()
     // Kept before they go, so that whatever happens next they come back.
     if (!m_hidden.empty())
         m_kept.note(m_hidden);
-    for (const Window window : mapped)
+    ScreenEdges reserved;
+    for (const Window window : mapped) {
+        reserved |= strutOf(m_display, window);
         XUnmapWindow(m_display, window);
+    }
+    // Room the window manager keeps beyond what the docks going now reserved belongs to a panel
+    // the station could not hide: one that is no dock window (a desktop shell's own bar).
+    return !workAreaEdges(m_display).widerThan(reserved);
 }
 
 void X11Taskbar::show()

@@ -9,14 +9,15 @@ class HiddenPanels;
 
 // The taskbar of an X desktop: every dock window (panel) that is mapped. hide() unmaps them
 // and remembers which, together with those an earlier station left unmapped; show() maps those
-// again, and no others. What is hidden is kept in `kept` as well, which gives it back if the
-// station ends without show().
+// again, and no others. A panel is out of the way when the window manager's work area keeps no
+// more of the screen's edges than the docks hidden now reserved. What is hidden is kept in `kept`
+// as well, which gives it back if the station ends without show().
 class X11Taskbar final : public Taskbar
 {
 public:
     X11Taskbar(Display* display, HiddenPanels& kept) : m_display(display), m_kept(kept) {}
 
-    void hide() override;
+    bool hide() override;
     void show() override;
 
     // Maps those of the windows that are still docks (an id may have gone, or been reused).

@@ -27,6 +27,7 @@
 #include <QTime>
 #include <csignal>
 #include <memory>
+#include <vector>
 
 // The station as its users meet it: the real executable on a private X server, driven only by
 // key presses and mouse clicks, judged by what it leaves behind (the report file) and does to
@@ -178,6 +179,9 @@ class StationRoadTest : public QObject
     qreal m_scaleFactor = 1;
     QRect m_frame;
     LayoutScale m_scale;
+    // The desktop's own programs (a window manager, a panel), with a home folder of their own.
+    std::unique_ptr<QTemporaryDir> m_desktopHome;
+    std::vector<std::unique_ptr<QProcess>> m_desktopPrograms;
 
     // A place of the design on the screen.
     QPoint inWindow(QPoint design) const
@@ -265,11 +269,11 @@ class StationRoadTest : public QObject
                  why(QStringLiteral("the About box did not open with the keyboard focus")));
         const QRect aboutFrame = m_input->geometry(about);
         QCOMPARE(aboutFrame.size(), (QSizeF(298, 225) * m_scaleFactor).toSize());
-        // Centred on the screen, to the pixel that halving leaves open.
-        QVERIFY2((aboutFrame.center() - QRect(QPoint(0, 0), m_screen).center()).manhattanLength() <=
-                     2,
-                 qPrintable(
-                     QStringLiteral("About box at %1,%2").arg(aboutFrame.x()).arg(aboutFrame.y())));
+        // Centred on the screen, to the pixel that halving leaves open (xdotool misplaces a window
+        // that a window manager has framed).
+        const QRect client = m_desktop->clientArea(about);
+        QVERIFY2((client.center() - QRect(QPoint(0, 0), m_screen).center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("About box at %1,%2").arg(client.x()).arg(client.y())));
     }
 
     // Enter presses the About box's default button, OK.
@@ -452,6 +456,69 @@ class StationRoadTest : public QObject
         return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
+    // Starts a program of the desktop on the test's server, as a session would.
+    QProcess* startOnDesktop(const QString& program, const QStringList& arguments)
+    {
+        if (!m_desktopHome)
+            m_desktopHome = std::make_unique<QTemporaryDir>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_server->displayName()));
+        for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+            environment.insert(QString::fromLatin1(variable), m_desktopHome->path());
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment);
+        process->setStandardOutputFile(QProcess::nullDevice());
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(program, arguments);
+        m_desktopPrograms.push_back(std::move(process));
+        return m_desktopPrograms.back().get();
+    }
+
+    // openbox, with these lines added to its configuration (rc.xml's <openbox_config>).
+    void startOpenbox(const QString& configuration = QString())
+    {
+        QStringList arguments{QStringLiteral("--sm-disable")};
+        if (!configuration.isEmpty()) {
+            m_desktopHome = std::make_unique<QTemporaryDir>();
+            const QString path = m_desktopHome->filePath(QStringLiteral("rc.xml"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write((QStringLiteral("<?xml version=\"1.0\"?>\n<openbox_config "
+                                       "xmlns=\"http://openbox.org/3.4/rc\">") +
+                        configuration + QStringLiteral("</openbox_config>\n"))
+                           .toUtf8());
+            file.close();
+            arguments << QStringLiteral("--config-file") << path;
+        }
+        startOnDesktop(QStringLiteral("openbox"), arguments);
+        QVERIFY2(waitUntil([&] { return m_desktop->hasWindowManager(); }), "openbox did not start");
+    }
+
+    // The station under a window manager: its window, maximised (or in full screen) over the
+    // whole screen once the panels it hides are gone.
+    void startManagedStation(bool fullScreen)
+    {
+        QVERIFY2(m_station->start(m_server->displayName()), qPrintable(m_station->error()));
+        QVERIFY2(waitUntil([&] { return !m_input->visibleWindows(MainWindowTitle).isEmpty(); }),
+                 why(QStringLiteral("the main window did not appear")));
+        m_window = m_input->visibleWindows(MainWindowTitle).first();
+        QVERIFY2(waitUntil([&] {
+                     const QList<QByteArray> state = m_desktop->windowState(m_window);
+                     return (fullScreen ? state.contains("_NET_WM_STATE_FULLSCREEN")
+                                        : m_desktop->isMaximised(m_window) &&
+                                              !state.contains("_NET_WM_STATE_FULLSCREEN")) &&
+                            m_desktop->frameArea(m_window) == QRect(QPoint(0, 0), m_screen);
+                 }),
+                 why(QStringLiteral("the window is %1 at %2,%3 %4x%5")
+                         .arg(QString::fromLatin1(m_desktop->windowState(m_window).join(' ')))
+                         .arg(m_desktop->frameArea(m_window).x())
+                         .arg(m_desktop->frameArea(m_window).y())
+                         .arg(m_desktop->frameArea(m_window).width())
+                         .arg(m_desktop->frameArea(m_window).height())));
+        m_frame = m_desktop->clientArea(m_window);
+        m_scale = LayoutScale::fitting((QSizeF(m_frame.size()) / m_scaleFactor).toSize());
+    }
+
     // The close button of a window manager: the close event runs and gives the panel back.
     void closeStation()
     {
@@ -505,6 +572,12 @@ private slots:
     void cleanup()
     {
         m_station.reset();
+        for (const auto& program : m_desktopPrograms) {
+            program->terminate();
+            program->waitForFinished(5000);
+        }
+        m_desktopPrograms.clear();
+        m_desktopHome.reset();
         m_input.reset();
         m_desktop.reset();
         m_server.reset();
@@ -820,16 +893,7 @@ private slots:
         QFETCH(QString, attempt);
         if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
             QSKIP("needs openbox");
-        QProcess windowManager;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_server->displayName()));
-        const QTemporaryDir home;
-        for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
-            environment.insert(QString::fromLatin1(variable), home.path());
-        windowManager.setProcessEnvironment(environment);
-        windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        QVERIFY2(waitUntil([&] { return m_desktop->hasWindowManager(); }), "openbox did not start");
+        STEP(startOpenbox());
 
         QVERIFY2(m_station->start(m_server->displayName()), qPrintable(m_station->error()));
         QVERIFY2(waitUntil([&] { return !m_input->visibleWindows(MainWindowTitle).isEmpty(); }),
@@ -867,8 +931,128 @@ private slots:
 
         m_desktop->requestClose(m_window);
         QVERIFY2(m_station->waitForNormalExit(WaitMs), why(QStringLiteral("it did not close")));
-        windowManager.terminate();
-        windowManager.waitForFinished(5000);
+    }
+
+    void desktopWithPanel_data()
+    {
+        QTest::addColumn<int>("signal"); // 0: closed by the window manager's close button
+        QTest::newRow("closed") << 0;
+        QTest::newRow("kill -9") << int(SIGKILL);
+    }
+
+    // A desktop as an operator has it: openbox and a tint2 panel. The station hides the panel
+    // and is maximised over the whole screen; the window menu at the pointer, the About box as a
+    // fixed dialog, the sign-in; however the station ends, the panel comes back.
+    void desktopWithPanel()
+    {
+        QFETCH(int, signal);
+        for (const char* program : {"openbox", "tint2"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
+                QSKIP("needs openbox and tint2");
+        }
+        STEP(startOpenbox());
+        startOnDesktop(QStringLiteral("tint2"), {});
+        XDesktop::Window panel = 0;
+        QVERIFY2(waitUntil([&] {
+                     // Not the test's own panel, which reserves nothing.
+                     panel = 0;
+                     for (const XDesktop::Window dock : m_desktop->managedDocks())
+                         panel = dock != m_dock ? dock : panel;
+                     return panel && m_desktop->isMapped(panel) &&
+                            m_desktop->workArea().height() < 800;
+                 }),
+                 "tint2's panel did not come up");
+        const QRect withPanel = m_desktop->workArea();
+        QVERIFY2(m_station->setOperator(OperatorName, OperatorPassword),
+                 qPrintable(m_station->error()));
+
+        STEP(startManagedStation(false));
+        QVERIFY2(!m_desktop->isMapped(panel), "the panel is still shown");
+        QCOMPARE(m_desktop->workArea(), QRect(0, 0, 1280, 800));
+
+        STEP(openAboutBox(MenuTrigger::RightClick));
+        // A fixed dialog: it cannot be resized or maximised, nor asks to be minimised (openbox
+        // shows its own minimise button on every dialog whatever the window asks).
+        const XDesktop::Window about = m_input->visibleWindows(AboutTitle).value(0);
+        const QList<QByteArray> actions = m_desktop->allowedActions(about);
+        for (const char* action : {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                                   "_NET_WM_ACTION_MAXIMIZE_VERT"})
+            QVERIFY2(!actions.contains(action), action);
+        QVERIFY(actions.contains("_NET_WM_ACTION_CLOSE"));
+        constexpr unsigned long MotifMinimise = 8;
+        constexpr unsigned long MotifMaximise = 16;
+        QCOMPARE(m_desktop->motifFunctions(about) & (MotifMinimise | MotifMaximise), 0UL);
+        STEP(confirmAboutBox());
+
+        QVERIFY(m_input->click(inWindow(EditUserField)));
+        QVERIFY(m_input->type(OperatorName));
+        QVERIFY(m_input->click(inWindow(EditPasswordField)));
+        QVERIFY(m_input->type(OperatorPassword));
+        QVERIFY(press({QStringLiteral("Return")}));
+        QVERIFY2(waitUntil([&] { return m_desktop->lockedGroup() == 1; }),
+                 why(QStringLiteral("the sign-in did not pass")));
+        QVERIFY2(!m_desktop->isMapped(panel), "the panel came back while the station runs");
+
+        if (signal == 0) {
+            m_desktop->requestClose(m_window);
+            QVERIFY2(m_station->waitForNormalExit(WaitMs), why(QStringLiteral("it did not close")));
+        } else {
+            m_station->sendSignal(signal);
+            QVERIFY(m_station->waitForEnd(WaitMs));
+        }
+        QVERIFY2(waitUntil([&] { return m_desktop->isMapped(panel); }, 1000),
+                 why(QStringLiteral("the panel stayed hidden")));
+        QVERIFY(waitUntil([&] { return m_desktop->workArea() == withPanel; }));
+    }
+
+    void panelThatCannotBeHidden_data()
+    {
+        QTest::addColumn<QString>("configuration"); // openbox's, see startOpenbox
+        QTest::addColumn<bool>("window");           // a panel window that is no dock
+        QTest::newRow("a panel window that is no dock, kept above") << QString() << true;
+        QTest::newRow("room kept with no window (as a shell's own top bar)")
+            << QStringLiteral("<margins><top>27</top></margins>") << false;
+    }
+
+    // Where the desktop keeps room for a panel the station cannot hide, the window goes full
+    // screen over the whole screen, above the panel (openbox keeps such panels above normal
+    // windows), and stays so; the panel is left as it was.
+    void panelThatCannotBeHidden()
+    {
+        QFETCH(QString, configuration);
+        QFETCH(bool, window);
+        if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+            QSKIP("needs openbox");
+        STEP(startOpenbox(configuration));
+        constexpr unsigned long PanelColour = 0xff00ff;
+        const XDesktop::Window panel = window ? m_desktop->makeReservingWindow(PanelColour) : 0;
+        QVERIFY2(waitUntil([&] { return m_desktop->workArea().height() < 800; }),
+                 "no room was kept for the panel");
+        const QPoint inPanel = window ? QPoint(640, 790) : QPoint(640, 10);
+        if (window)
+            QVERIFY(waitUntil([&] { return m_desktop->pixel(inPanel) == PanelColour; }));
+
+        STEP(startManagedStation(true));
+        QVERIFY2(waitUntil([&] { return m_desktop->pixel(inPanel) != PanelColour; }),
+                 "the panel is above the station's window");
+        // The window manager's full-screen key: the station takes its full screen back.
+        m_desktop->requestLeaveFullScreen(m_window);
+        QTest::qWait(300);
+        QVERIFY2(waitUntil(
+                     [&] {
+                         return m_desktop->windowState(m_window).contains(
+                                    "_NET_WM_STATE_FULLSCREEN") &&
+                                m_desktop->frameArea(m_window) == QRect(0, 0, 1280, 800);
+                     },
+                     1000),
+                 why(QStringLiteral("the station left full screen")));
+        STEP(openAboutBox(MenuTrigger::RightClick));
+        STEP(confirmAboutBox());
+
+        m_desktop->requestClose(m_window);
+        QVERIFY2(m_station->waitForNormalExit(WaitMs), why(QStringLiteral("it did not close")));
+        if (window)
+            QVERIFY(m_desktop->isMapped(panel));
     }
 
     void panelComesBack_data()

@@ -100,6 +100,55 @@ XDesktop::Window XDesktop::makeDock()
     return dock;
 }
 
+XDesktop::Window XDesktop::makeReservingWindow(unsigned long colour)
+{
+    const int screen = DefaultScreen(m_display);
+    const int width = DisplayWidth(m_display, screen);
+    const int height = DisplayHeight(m_display, screen);
+    constexpr int PanelHeight = 30;
+    const Window panel =
+        XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, height - PanelHeight,
+                            static_cast<unsigned>(width), PanelHeight, 0, 0, colour);
+    // left, right, top, bottom, then where along each edge.
+    const long strut[12] = {0, 0, 0, PanelHeight, 0, 0, 0, 0, 0, 0, 0, width - 1};
+    XChangeProperty(m_display, panel, XInternAtom(m_display, "_NET_WM_STRUT_PARTIAL", False),
+                    XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(strut),
+                    12);
+    const Atom above = XInternAtom(m_display, "_NET_WM_STATE_ABOVE", False);
+    XChangeProperty(m_display, panel, XInternAtom(m_display, "_NET_WM_STATE", False), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&above), 1);
+    // No frame, as panels have none: MWM_HINTS_DECORATIONS, none of them.
+    const Atom motif = XInternAtom(m_display, "_MOTIF_WM_HINTS", False);
+    const long noDecorations[5] = {2, 0, 0, 0, 0};
+    XChangeProperty(m_display, panel, motif, motif, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(noDecorations), 5);
+    XSizeHints place{};
+    place.flags = USPosition | USSize;
+    place.x = 0;
+    place.y = height - PanelHeight;
+    place.width = width;
+    place.height = PanelHeight;
+    XSetWMNormalHints(m_display, panel, &place);
+    XMapWindow(m_display, panel);
+    XSync(m_display, False);
+    return panel;
+}
+
+QList<XDesktop::Window> XDesktop::managedDocks() const
+{
+    QList<Window> docks;
+    readProperty(m_display, DefaultRootWindow(m_display),
+                 XInternAtom(m_display, "_NET_CLIENT_LIST", False), XA_WINDOW,
+                 [&](const unsigned char* data, unsigned long count) {
+                     for (unsigned long i = 0; i < count; ++i) {
+                         const Window window = reinterpret_cast<const Window*>(data)[i];
+                         if (windowType(window) == "_NET_WM_WINDOW_TYPE_DOCK")
+                             docks << window;
+                     }
+                 });
+    return docks;
+}
+
 bool XDesktop::isMapped(Window window) const
 {
     XWindowAttributes attributes{};
@@ -220,6 +269,50 @@ bool XDesktop::hasWindowManager() const
     return found;
 }
 
+QRect XDesktop::workArea() const
+{
+    QRect area;
+    readProperty(
+        m_display, DefaultRootWindow(m_display), XInternAtom(m_display, "_NET_WORKAREA", False),
+        XA_CARDINAL, [&](const unsigned char* data, unsigned long count) {
+            const long* values = reinterpret_cast<const long*>(data);
+            if (count >= 4)
+                area = QRect(int(values[0]), int(values[1]), int(values[2]), int(values[3]));
+        });
+    return area;
+}
+
+QList<QByteArray> XDesktop::allowedActions(Window window) const
+{
+    return atomNames(m_display, window, "_NET_WM_ALLOWED_ACTIONS");
+}
+
+unsigned long XDesktop::motifFunctions(Window window) const
+{
+    constexpr unsigned long FunctionsGiven = 1;
+    constexpr unsigned long AllFunctions = 0x3f;
+    const Atom hints = XInternAtom(m_display, "_MOTIF_WM_HINTS", False);
+    unsigned long functions = AllFunctions;
+    readProperty(m_display, window, hints, hints,
+                 [&](const unsigned char* data, unsigned long count) {
+                     const unsigned long* values = reinterpret_cast<const unsigned long*>(data);
+                     if (count >= 2 && (values[0] & FunctionsGiven))
+                         functions = values[1];
+                 });
+    return functions;
+}
+
+unsigned long XDesktop::pixel(QPoint at) const
+{
+    XImage* image = XGetImage(m_display, DefaultRootWindow(m_display), at.x(), at.y(), 1, 1,
+                              AllPlanes, ZPixmap);
+    if (!image)
+        return 0;
+    const unsigned long value = XGetPixel(image, 0, 0) & 0xffffff;
+    XDestroyImage(image);
+    return value;
+}
+
 void XDesktop::requestRestore(Window window)
 {
     const auto atom = [this](const char* name) {
@@ -238,6 +331,14 @@ void XDesktop::requestGeometry(Window window, const QRect& geometry)
                       static_cast<unsigned>(geometry.width()),
                       static_cast<unsigned>(geometry.height()));
     XSync(m_display, False);
+}
+
+void XDesktop::requestLeaveFullScreen(Window window)
+{
+    sendClientMessage(
+        m_display, DefaultRootWindow(m_display), window, "_NET_WM_STATE",
+        {0, static_cast<long>(XInternAtom(m_display, "_NET_WM_STATE_FULLSCREEN", False)), 0, 2},
+        SubstructureRedirectMask | SubstructureNotifyMask);
 }
 
 void XDesktop::requestMinimise(Window window)

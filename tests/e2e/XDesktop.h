@@ -29,6 +29,12 @@ public:
 
     // A mapped panel window (_NET_WM_WINDOW_TYPE_DOCK) along the bottom of the screen.
     Window makeDock();
+    // A panel that is no dock: a normal window without a frame along the bottom, in this colour,
+    // that reserves
+    // its height (_NET_WM_STRUT_PARTIAL) and asks to be kept above other windows.
+    Window makeReservingWindow(unsigned long colour);
+    // The docks the window manager manages (_NET_CLIENT_LIST), a panel program's say.
+    QList<Window> managedDocks() const;
     bool isMapped(Window window) const;
 
     // The XKB layouts the server's keymap was built from, "us,ru" say.
@@ -54,6 +60,14 @@ public:
     QRect clientArea(Window window) const;
     QRect frameArea(Window window) const;
     bool hasWindowManager() const;
+    // The window manager's work area on the first desktop; null without one.
+    QRect workArea() const;
+    // What the window manager lets the user do with the window (_NET_WM_ALLOWED_ACTIONS), and
+    // the functions the window asks it for (_MOTIF_WM_HINTS, all when it does not say).
+    QList<QByteArray> allowedActions(Window window) const;
+    unsigned long motifFunctions(Window window) const;
+    // The colour of one pixel of the screen, 0xRRGGBB.
+    unsigned long pixel(QPoint at) const;
 
     // What the whole screen shows; a null image if it cannot be read.
     QImage grabScreen() const;
@@ -63,6 +77,7 @@ public:
     void requestRestore(Window window);
     void requestGeometry(Window window, const QRect& geometry);
     void requestMinimise(Window window);
+    void requestLeaveFullScreen(Window window);
 
 private:
     _XDisplay* m_display = nullptr;

@@ -43,10 +43,20 @@ class StationTest : public QObject
     }
 
 private slots:
+    void formCreateInOrder_data()
+    {
+        QTest::addColumn<bool>("panelsHidden");
+        QTest::newRow("every panel hidden") << true;
+        QTest::newRow("a panel left on screen") << false;
+    }
+
+    // Where a panel stays on the screen, the window goes full screen over it.
     void formCreateInOrder()
     {
+        QFETCH(bool, panelsHidden);
         Rig r;
         r.state.SignInPassed = true;
+        r.platform.panelsHidden = panelsHidden;
         r.station.FormCreate();
         QCOMPARE(
             r.platform.calls,
@@ -55,6 +65,7 @@ private slots:
         QVERIFY(!r.state.SignInPassed);
         QCOMPARE(r.screen.front, FrontPanel::PaPassword);
         QCOMPARE(r.screen.phase, ScreenPhase::SignIn);
+        QCOMPARE(r.screen.fullScreen, !panelsHidden);
     }
 
     void taskbarComesBackOnce()

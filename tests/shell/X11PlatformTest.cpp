@@ -182,6 +182,74 @@ private slots:
         QCOMPARE(actual, states);
     }
 
+    void panelsOutOfTheWay_data()
+    {
+        // The window manager's work area (_NET_WORKAREA) as "left top right bottom" kept of the
+        // screen's edges, empty for none; and what each dock reserves, in the same order.
+        QTest::addColumn<QString>("workArea");
+        QTest::addColumn<QStringList>("docks");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("no window manager") << QString() << QStringList{"0 0 0 30"} << true;
+        QTest::newRow("nothing kept") << "0 0 0 0" << QStringList{} << true;
+        QTest::newRow("a bottom panel hidden") << "0 0 0 30" << QStringList{"0 0 0 30"} << true;
+        QTest::newRow("two panels hidden")
+            << "0 0 24 30" << QStringList{"0 0 0 30", "0 0 24 0"} << true;
+        QTest::newRow("a panel reserving through the old strut")
+            << "40 0 0 0" << QStringList{"old 40 0 0 0"} << true;
+        QTest::newRow("room kept with no dock (a shell's own top bar)")
+            << "0 0 27 0" << QStringList{} << false;
+        QTest::newRow("room kept at another edge than the dock's")
+            << "0 0 27 30" << QStringList{"0 0 0 30"} << false;
+        QTest::newRow("a dock reserving nothing") << "0 0 0 30" << QStringList{""} << false;
+    }
+
+    // hide() says whether the panels are out of the way: false when the work area keeps more
+    // of the screen than the docks it hid reserved.
+    void panelsOutOfTheWay()
+    {
+        QFETCH(QString, workArea);
+        QFETCH(QStringList, docks);
+        QFETCH(bool, hidden);
+
+        const Window root = DefaultRootWindow(m_x);
+        const Atom workAreaAtom = XInternAtom(m_x, "_NET_WORKAREA", False);
+        const int width = DisplayWidth(m_x, DefaultScreen(m_x));
+        const int height = DisplayHeight(m_x, DefaultScreen(m_x));
+        if (!workArea.isEmpty()) {
+            const QStringList kept = workArea.split(QLatin1Char(' '));
+            const long left = kept[0].toLong();
+            const long right = kept[1].toLong();
+            const long top = kept[2].toLong();
+            const long bottom = kept[3].toLong();
+            const long area[4] = {left, top, width - left - right, height - top - bottom};
+            XChangeProperty(m_x, root, workAreaAtom, XA_CARDINAL, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(area), 4);
+        }
+        for (const QString& dock : docks) {
+            const Window window = makeKind(QStringLiteral("dock"));
+            QStringList edges = dock.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (edges.isEmpty())
+                continue;
+            const bool old = edges.first() == QLatin1String("old");
+            if (old)
+                edges.removeFirst();
+            long strut[12] = {};
+            for (int i = 0; i < 4; ++i)
+                strut[i] = edges[i].toLong();
+            XChangeProperty(
+                m_x, window,
+                XInternAtom(m_x, old ? "_NET_WM_STRUT" : "_NET_WM_STRUT_PARTIAL", False),
+                XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(strut),
+                old ? 4 : 12);
+        }
+        XSync(m_x, False);
+
+        const bool answer = platform().taskbar.hide();
+        XDeleteProperty(m_x, root, workAreaAtom);
+        XSync(m_x, False);
+        QCOMPARE(answer, hidden);
+    }
+
     void earlierStationsRecord_data()
     {
         QTest::addColumn<QString>("named"); // what the record of an earlier station names

@@ -16,7 +16,11 @@ class FakePlatform final : public SoundPlayer,
 public:
     void play(Sound sound) override;
     void activate(const QString& layoutId) override;
-    void hide() override { calls << QStringLiteral("taskbar hide"); }
+    bool hide() override
+    {
+        calls << QStringLiteral("taskbar hide");
+        return panelsHidden;
+    }
     void show() override { calls << QStringLiteral("taskbar show"); }
     void MoveMouseTo(std::uint16_t x, std::uint16_t y) override;
     void appendItem(const QString& text, int command) override;
@@ -24,4 +28,6 @@ public:
     Platform platform() { return Platform{*this, *this, *this, *this, *this}; }
 
     QStringList calls;
+    // What hide() answers: whether every panel went.
+    bool panelsHidden = true;
 };
