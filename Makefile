@@ -33,10 +33,11 @@ bench: build
 package: build
 	@cmake --build $(BUILD_DIR) --target package
 
-# scripts/windows-toolchain.sh prints the folder of the cross-built Qt and libsodium.
+# scripts/windows-toolchain.sh prints the folder of the cross-built Qt and libsodium. The toolchain
+# file is read on the first configure only, so later runs would warn that it went unused.
 windows: deps
 	@toolchain=$$(sh scripts/windows-toolchain.sh) && \
-	cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja --no-warn-unused-cli -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
 	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 	    -DORIN_WINDOWS_PREFIX="$$toolchain" >/dev/null && \
 	cmake --build $(WINDOWS_BUILD_DIR) --parallel $(JOBS)
