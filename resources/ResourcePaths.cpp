@@ -4,8 +4,6 @@ namespace ResourcePaths {
 
 const char* const StartSound = ":/sounds/ID_START.wav";
 const char* const FinishSound = ":/sounds/ID_FINISH.wav";
-const char* const StartSoundUrl = "qrc:/sounds/ID_START.wav";
-const char* const FinishSoundUrl = "qrc:/sounds/ID_FINISH.wav";
 const char* const ProgramIcon = ":/icons/program.png";
 const char* const EnterGlyph = ":/glyphs/enter.png";
 const char* const EnterGlyphDisabled = ":/glyphs/enter-disabled.png";

@@ -6,9 +6,6 @@ namespace ResourcePaths {
 
 extern const char* const StartSound;
 extern const char* const FinishSound;
-// The same sounds as URLs, the form QSoundEffect takes.
-extern const char* const StartSoundUrl;
-extern const char* const FinishSoundUrl;
 
 extern const char* const ProgramIcon;
 

@@ -1,19 +1,38 @@
 #include "QtSoundPlayer.h"
 
 #include "ResourcePaths.h"
+#include "WaveFile.h"
 
 #include <QApplication>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QEvent>
-#include <QSoundEffect>
+#include <QFile>
+#include <QMediaDevices>
 #include <QTimer>
-#include <QUrl>
 #include <QWidget>
 #include <QWindow>
+#include <cmath>
 
 namespace {
 
 // A window that is never exposed (minimised, say) must not keep its sounds back for good.
 constexpr int FirstFrameWaitMs = 1000;
+// The output is let go this long after its samples' length, when the audio server has surely
+// played what it was handed.
+constexpr int PlayedOutMarginMs = 1000;
+
+QAudioFormat formatOf(const WaveFile& wave)
+{
+    QAudioFormat format;
+    format.setSampleRate(wave.sampleRate);
+    format.setChannelCount(wave.channels);
+    if (wave.bitsPerSample == 8)
+        format.setSampleFormat(QAudioFormat::UInt8);
+    else if (wave.bitsPerSample == 16)
+        format.setSampleFormat(QAudioFormat::Int16);
+    return format;
+}
 
 } // namespace
 
@@ -85,36 +104,40 @@ QtSoundPlayer::Slot& QtSoundPlayer::slotFor(Sound sound)
 void QtSoundPlayer::startWanted()
 {
     m_scheduled = false;
-    for (std::size_t i = 0; i < m_slots.size(); ++i) {
-        Slot& slot = m_slots[i];
-        if (!slot.wanted)
-            continue;
-        if (!slot.effect) {
-            slot.effect = new QSoundEffect(this);
-            slot.effect->setLoopCount(1);
-            connect(slot.effect, &QSoundEffect::statusChanged, this,
-                    [this, &slot] { startIfReady(slot); });
-            slot.effect->setSource(QUrl(QString::fromLatin1(
-                i == 0 ? ResourcePaths::StartSoundUrl : ResourcePaths::FinishSoundUrl)));
+    for (const Sound sound : {Sound::ID_START, Sound::ID_FINISH}) {
+        Slot& slot = slotFor(sound);
+        if (slot.wanted) {
+            slot.wanted = false;
+            start(sound);
         }
-        startIfReady(slot);
     }
 }
 
-void QtSoundPlayer::startIfReady(Slot& slot)
+void QtSoundPlayer::start(Sound sound)
 {
-    if (!slot.wanted)
+    const bool starting = sound == Sound::ID_START;
+    QFile file(
+        QString::fromLatin1(starting ? ResourcePaths::StartSound : ResourcePaths::FinishSound));
+    if (!file.open(QIODevice::ReadOnly))
         return;
-    switch (slot.effect->status()) {
-    case QSoundEffect::Ready:
-        slot.wanted = false;
-        slot.effect->play();
-        break;
-    case QSoundEffect::Error:
-        // No device or unreadable data: the sound is dropped without a word.
-        slot.wanted = false;
-        break;
-    default:
-        break; // still loading; statusChanged comes back here
-    }
+    const std::optional<WaveFile> wave = WaveFile::read(file.readAll());
+    if (!wave)
+        return;
+    const QAudioFormat format = formatOf(*wave);
+    if (!format.isValid())
+        return;
+
+    // Played again before it ended: it starts over.
+    Slot& slot = slotFor(sound);
+    delete slot.playing;
+    // Without an audio device it stops at once and plays nothing, without a word.
+    auto* sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), format, this);
+    sink->setObjectName(QLatin1String(starting ? "ID_START" : "ID_FINISH"));
+    auto* samples = new QBuffer(sink);
+    samples->setData(wave->samples);
+    samples->open(QIODevice::ReadOnly);
+    slot.playing = sink;
+    QTimer::singleShot(int(std::ceil(wave->seconds() * 1000)) + PlayedOutMarginMs, sink,
+                       &QObject::deleteLater);
+    sink->start(samples);
 }

@@ -6,14 +6,16 @@
 #include <QPointer>
 #include <array>
 
-class QSoundEffect;
+class QAudioSink;
 class QWidget;
 
-// Plays the embedded sounds through Qt Multimedia, and the beep as the desktop gives it. Starting
-// Qt Multimedia takes long (the audio server's connection, the device list), so play() only notes
-// the request; the sound effects are created and loaded once the given window has shown its first
-// frame (or at once from the event loop without a window, or after a second if the window is never
-// shown), and each plays once it is loaded.
+// Plays the embedded sounds through Qt Multimedia's audio output, and the beep as the desktop gives
+// it. Starting Qt Multimedia takes long (the audio server's connection, the device list), so play()
+// only notes the request; each sound starts once the given window has shown its first frame (or at
+// once from the event loop without a window, or after a second if the window is never shown).
+// The samples go from the wave file straight to an audio output, named after the sound, that is
+// let go once they are played: a sound effect would load them through Qt Network's loader, a
+// megabyte of the station's memory for two files it already holds.
 class QtSoundPlayer final : public QObject, public SoundPlayer
 {
     Q_OBJECT
@@ -29,14 +31,14 @@ protected:
 private:
     struct Slot
     {
-        QSoundEffect* effect = nullptr;
+        QPointer<QAudioSink> playing;
         bool wanted = false;
     };
 
     void frameShown();
     void scheduleStart();
     void startWanted();
-    void startIfReady(Slot& slot);
+    void start(Sound sound);
     Slot& slotFor(Sound sound);
 
     std::array<Slot, 2> m_slots;

@@ -1,4 +1,5 @@
 #include "ResourcePaths.h"
+#include "WaveFile.h"
 
 #include <QFile>
 #include <QImage>
@@ -9,42 +10,6 @@
 class ResourcesTest : public QObject
 {
     Q_OBJECT
-
-    struct WaveFormat
-    {
-        int channels = 0;
-        int rate = 0;
-        int bits = 0;
-        double seconds = 0;
-    };
-
-    // Reads the "fmt " and "data" chunks of a PCM wave file.
-    static bool readWave(const QByteArray& file, WaveFormat& format)
-    {
-        if (file.size() < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WAVE")
-            return false;
-        qsizetype at = 12;
-        qint64 dataBytes = -1;
-        int pcm = 0;
-        while (at + 8 <= file.size()) {
-            const QByteArray id = file.mid(at, 4);
-            const auto size = qFromLittleEndian<quint32>(file.constData() + at + 4);
-            const char* body = file.constData() + at + 8;
-            if (id == "fmt " && size >= 16 && at + 8 + 16 <= file.size()) {
-                pcm = qFromLittleEndian<quint16>(body);
-                format.channels = qFromLittleEndian<quint16>(body + 2);
-                format.rate = static_cast<int>(qFromLittleEndian<quint32>(body + 4));
-                format.bits = qFromLittleEndian<quint16>(body + 14);
-            } else if (id == "data") {
-                dataBytes = size;
-            }
-            at += 8 + size + (size & 1);
-        }
-        if (pcm != 1 || dataBytes < 0 || format.rate <= 0 || format.bits <= 0)
-            return false;
-        format.seconds = double(dataBytes) / (format.rate * format.channels * format.bits / 8);
-        return true;
-    }
 
 private slots:
     void sounds_data()
@@ -63,12 +28,47 @@ private slots:
 
         QFile file(path);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
-        WaveFormat format;
-        QVERIFY(readWave(file.readAll(), format));
-        QCOMPARE(format.channels, 1);
-        QCOMPARE(format.rate, 22050);
-        QVERIFY(format.bits == 8 || format.bits == 16);
-        QVERIFY(qAbs(format.seconds - seconds) < 0.05);
+        const std::optional<WaveFile> wave = WaveFile::read(file.readAll());
+        QVERIFY(wave);
+        QCOMPARE(wave->channels, 1);
+        QCOMPARE(wave->sampleRate, 22050);
+        QVERIFY(wave->bitsPerSample == 8 || wave->bitsPerSample == 16);
+        QVERIFY(qAbs(wave->seconds() - seconds) < 0.05);
+    }
+
+    // What the player cannot play is refused whole, never read past the file's end.
+    void unplayableWaves_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+
+        const auto chunk = [](const char* id, quint32 size, const QByteArray& body) {
+            QByteArray bytes(id, 4);
+            bytes.resize(8);
+            qToLittleEndian(size, bytes.data() + 4);
+            return bytes + body;
+        };
+        QByteArray pcm(16, '\0');
+        qToLittleEndian<quint16>(1, pcm.data());         // PCM
+        qToLittleEndian<quint16>(1, pcm.data() + 2);     // mono
+        qToLittleEndian<quint32>(22050, pcm.data() + 4); // samples a second
+        qToLittleEndian<quint16>(8, pcm.data() + 14);    // bits a sample
+        QByteArray adpcm = pcm;
+        qToLittleEndian<quint16>(2, adpcm.data());
+        const QByteArray samples(100, '\x80');
+        const QByteArray wave = QByteArray("RIFF\0\0\0\0WAVE");
+
+        QTest::newRow("not a wave") << QByteArray("RIFF\0\0\0\0AVI LIST");
+        QTest::newRow("no samples") << wave + chunk("fmt ", 16, pcm);
+        QTest::newRow("no format") << wave + chunk("data", 100, samples);
+        QTest::newRow("compressed")
+            << wave + chunk("fmt ", 16, adpcm) + chunk("data", 100, samples);
+        QTest::newRow("cut short") << wave + chunk("fmt ", 16, pcm) + chunk("data", 200, samples);
+    }
+
+    void unplayableWaves()
+    {
+        QFETCH(QByteArray, file);
+        QVERIFY(!WaveFile::read(file));
     }
 
     void pictures_data()

@@ -1,33 +1,34 @@
 #include "QtSoundPlayer.h"
-#include "ResourcePaths.h"
 
-#include <QSoundEffect>
+#include <QAudioSink>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 
-// The sound player keeps Qt Multimedia off the caller's path: play() only notes the sound,
-// and the effects appear once the event loop runs. Audio output itself is not checked.
+// The sound player keeps Qt Multimedia off the caller's path: play() only notes the sound, and
+// its audio output appears once the event loop runs and goes once the sound is over. What comes
+// out of the speakers is not checked.
 class SoundPlayerTest : public QObject
 {
     Q_OBJECT
 
-    static QStringList sourcesOf(const QtSoundPlayer& player)
+    static QStringList playing(const QtSoundPlayer& player)
     {
-        QStringList sources;
-        for (const QSoundEffect* effect : player.findChildren<QSoundEffect*>())
-            sources << effect->source().toString();
-        sources.sort();
-        return sources;
+        QStringList sounds;
+        for (const QAudioSink* sink : player.findChildren<QAudioSink*>())
+            sounds << sink->objectName();
+        sounds.sort();
+        return sounds;
     }
 
 private slots:
-    void effectsMadeOnlyByEventLoop_data()
+    void startedOnlyByEventLoop_data()
     {
         QTest::addColumn<QList<int>>("sounds");
-        QTest::addColumn<QStringList>("sources");
+        QTest::addColumn<QStringList>("started");
 
-        const QString start = QString::fromLatin1(ResourcePaths::StartSoundUrl);
-        const QString finish = QString::fromLatin1(ResourcePaths::FinishSoundUrl);
+        const QString start = QStringLiteral("ID_START");
+        const QString finish = QStringLiteral("ID_FINISH");
         QTest::newRow("start") << QList<int>{int(Sound::ID_START)} << QStringList{start};
         QTest::newRow("finish") << QList<int>{int(Sound::ID_FINISH)} << QStringList{finish};
         QTest::newRow("both") << QList<int>{int(Sound::ID_START), int(Sound::ID_FINISH)}
@@ -36,17 +37,17 @@ private slots:
             << QList<int>{int(Sound::ID_START), int(Sound::ID_START)} << QStringList{start};
     }
 
-    void effectsMadeOnlyByEventLoop()
+    void startedOnlyByEventLoop()
     {
         QFETCH(QList<int>, sounds);
-        QFETCH(QStringList, sources);
+        QFETCH(QStringList, started);
 
         QtSoundPlayer player;
         for (const int sound : sounds)
             player.play(static_cast<Sound>(sound));
-        QVERIFY(player.findChildren<QSoundEffect*>().isEmpty());
+        QVERIFY(playing(player).isEmpty());
 
-        QTRY_COMPARE(sourcesOf(player), sources);
+        QTRY_COMPARE(playing(player), started);
     }
 
     void waitsForTheWindowsFirstFrame()
@@ -57,29 +58,26 @@ private slots:
         QtSoundPlayer player(&window);
         player.play(Sound::ID_START);
         QTest::qWait(100);
-        QVERIFY(player.findChildren<QSoundEffect*>().isEmpty());
+        QVERIFY(playing(player).isEmpty());
 
         // Well before the player would give up waiting for the frame.
         window.show();
-        QTRY_COMPARE_WITH_TIMEOUT(sourcesOf(player),
-                                  QStringList{QString::fromLatin1(ResourcePaths::StartSoundUrl)},
-                                  500);
+        QTRY_COMPARE_WITH_TIMEOUT(playing(player), QStringList{QStringLiteral("ID_START")}, 500);
     }
 
-    void laterPlayReusesEffect()
+    void playedAgainStartsOverAndNothingIsKept()
     {
         QtSoundPlayer player;
         player.play(Sound::ID_FINISH);
-        QTRY_COMPARE(player.findChildren<QSoundEffect*>().size(), 1);
-        QSoundEffect* effect = player.findChild<QSoundEffect*>();
-        // Loading ends either way; without an audio device it may end in an error.
-        QTRY_VERIFY(effect->status() == QSoundEffect::Ready ||
-                    effect->status() == QSoundEffect::Error);
+        QTRY_COMPARE(player.findChildren<QAudioSink*>().size(), 1);
+        const QPointer<QAudioSink> first = player.findChild<QAudioSink*>();
 
         player.play(Sound::ID_FINISH);
-        QTest::qWait(50);
-        QCOMPARE(player.findChildren<QSoundEffect*>().size(), 1);
-        QCOMPARE(effect->loopCount(), 1);
+        QTRY_VERIFY(first.isNull());
+        QCOMPARE(playing(player), QStringList{QStringLiteral("ID_FINISH")});
+
+        // The sound's 1.9 seconds and the time the audio server is given to play them out.
+        QTRY_VERIFY_WITH_TIMEOUT(player.findChildren<QAudioSink*>().isEmpty(), 5000);
     }
 };
 
