@@ -123,7 +123,7 @@ void TForm1::showEvent(QShowEvent* event)
     // Well after the first frame, while the operator signs in.
     if (!m_warmUpScheduled) {
         m_warmUpScheduled = true;
-        QTimer::singleShot(WarmUpDelayMs, m_survey, &SurveyPanel::warmUpPersonalData);
+        QTimer::singleShot(WarmUpDelayMs, m_survey, &SurveyPanel::warmUp);
     }
     // With nothing to focus on the screen (the sign-in before the About box), the keys go to
     // the window itself.

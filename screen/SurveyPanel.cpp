@@ -8,11 +8,13 @@
 #include "ResourcePaths.h"
 #include "ScaleGeometry.h"
 #include "StatusPanel.h"
+#include "StepMachine.h"
 #include "SurveyLayout.h"
 #include "TextBox.h"
 
 #include <QGroupBox>
 #include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -121,7 +123,7 @@ void SurveyPanel::render(const SurveyScreen& screen)
     m_personal->render(screen.personal);
 }
 
-void SurveyPanel::warmUpPersonalData()
+void SurveyPanel::warmUp()
 {
     // In strips, so that the scratch picture stays small.
     constexpr int StripHeight = 64;
@@ -129,6 +131,14 @@ void SurveyPanel::warmUpPersonalData()
     for (int top = 0; top < m_personal->height(); top += StripHeight)
         m_personal->QWidget::render(&scratch, QPoint(),
                                     QRegion(0, top, m_personal->width(), StripHeight));
+    // The texts that the respondent's first answer brings: the status line's prompts and the
+    // enabled Continue, their glyphs drawn once here rather than within that key's frame.
+    QPainter painter(&scratch);
+    painter.setFont(m_status->font());
+    for (const char* prompt : {StepMachine::StatusNextQuestion, StepMachine::StatusFinish})
+        painter.drawText(scratch.rect(), Qt::AlignCenter, QString::fromUtf8(prompt));
+    painter.setFont(m_continue->font());
+    painter.drawText(scratch.rect(), Qt::AlignCenter, m_continue->text());
 }
 
 void SurveyPanel::renderInstruction(const InstructionState& instruction)

@@ -25,9 +25,10 @@ public:
     void render(const SurveyScreen& screen);
 
     // Draws the hidden personal-data panel once off screen, so that its first showing finds
-    // its layouts, the style's pictures and the glyphs of its fonts ready. Thirty controls
-    // appear at once there; this takes a fifth of that frame's work.
-    void warmUpPersonalData();
+    // its layouts, the style's pictures and the glyphs of its fonts ready (thirty controls
+    // appear at once there; this takes a fifth of that frame's work), and the texts of the
+    // first answer's frame likewise.
+    void warmUp();
 
     TextBox* mQuestion() const { return m_question; }
     QGroupBox* gbAnswer() const { return m_answerBox; }
