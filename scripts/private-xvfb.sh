@@ -1,10 +1,11 @@
 # Sourced by the scripts that need a private X server (sh). start_private_xvfb SCRATCH NAME starts
 # one on the first free display, waits until it is ready, sets DISPLAY and sets xvfb to its
-# process id; stop_private_xvfb ends it. NAME prefixes the error message.
+# process id; stop_private_xvfb ends it. NAME prefixes the error message. The screen is
+# $private_xvfb_screen when set (WIDTHxHEIGHT), else 1280x1024.
 xvfb=
 start_private_xvfb() {
     # The server writes the display's number when it is ready.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 ${private_xvfb_screen:-1280x1024}x24 -nolisten tcp 3>"$1/display" >/dev/null 2>&1 &
     xvfb=$!
     tries=0
     while [ ! -s "$1/display" ]; do

@@ -22,6 +22,9 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
+# Wine holds a window to its X server's screen: on the largest common screen every layout test
+# can take every size.
+private_xvfb_screen=2560x1440
 start_private_xvfb "$scratch" run-windows-tests
 WINEDEBUG=-all
 WINEDLLOVERRIDES="mscoree,mshtml=" # no prompt to install Mono or Gecko
