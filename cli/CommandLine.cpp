@@ -4,13 +4,6 @@
 
 #include <QCommandLineParser>
 
-#ifdef Q_OS_WIN
-#include <cstdio>
-#include <fcntl.h>
-#include <io.h>
-#include <windows.h>
-#endif
-
 namespace CommandLine {
 
 QString usageError(QStringView program, const QString& problem)
@@ -66,21 +59,6 @@ QString quoted(QStringView name)
     }
     text += QChar(0x00BB);
     return text;
-}
-
-void useUtf8Console()
-{
-#ifdef Q_OS_WIN
-    // A program of the Windows subsystem (the station) has no standard output of its own;
-    // started from a console, it writes there, unless its output was redirected.
-    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-    if ((out == nullptr || out == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS)) {
-        std::freopen("CONOUT$", "w", stdout);
-        std::freopen("CONOUT$", "w", stderr);
-    }
-    _setmode(_fileno(stdout), _O_BINARY);
-    SetConsoleOutputCP(CP_UTF8);
-#endif
 }
 
 } // namespace CommandLine

@@ -24,9 +24,5 @@ QString versionLine(QStringView program);
 // escaped (\n, \r, \t, \xNN, \uNNNN), so a name can neither split nor forge a message line.
 QString quoted(QStringView name);
 
-// On Windows, standard output takes bytes as they are, the console shows UTF-8, in which the
-// programs write their messages, and the station (which has no console of its own) writes to
-// the one it was started from; elsewhere nothing to do.
-void useUtf8Console();
 
 } // namespace CommandLine

@@ -3,6 +3,7 @@
 // terminal) and stored only as a salted slow hash in the installation's setting file.
 
 #include "CommandLine.h"
+#include "Console.h"
 #include "FieldText.h"
 #include "InstallationLayout.h"
 #include "InstallationSettings.h"
@@ -181,7 +182,7 @@ int clearResults(const InstallationLayout& layout, InstallationSettings& setting
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    CommandLine::useUtf8Console();
+    Console::useUtf8();
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

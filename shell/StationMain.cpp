@@ -1,6 +1,7 @@
 #include "StationMain.h"
 
 #include "CommandLine.h"
+#include "Console.h"
 #include "DisplayProbe.h"
 #include "FontSetup.h"
 #include "HeapHousekeeping.h"
@@ -19,7 +20,7 @@ const QString Program = QStringLiteral("ORINMotiv");
 
 int print(std::FILE* stream, const QString& text, int status)
 {
-    CommandLine::useUtf8Console();
+    Console::useUtf8();
     std::fputs(text.toUtf8().constData(), stream);
     return status;
 }

@@ -1,5 +1,5 @@
 #include "CollectCommand.h"
-#include "CommandLine.h"
+#include "Console.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -9,7 +9,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     // The table's bytes go out as they are, and messages are UTF-8.
-    CommandLine::useUtf8Console();
+    Console::useUtf8();
     QFile out;
     QFile err;
     if (!out.open(stdout, QIODevice::WriteOnly) || !err.open(stderr, QIODevice::WriteOnly))

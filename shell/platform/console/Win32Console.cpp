@@ -1,0 +1,61 @@
+#include "Console.h"
+
+#include <QString>
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+namespace Console {
+
+void useUtf8()
+{
+    // A program of the Windows subsystem (the station) has no standard output of its own;
+    // started from a console, it writes there, unless its output was redirected.
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if ((out == nullptr || out == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
+    }
+    _setmode(_fileno(stdout), _O_BINARY);
+    SetConsoleOutputCP(CP_UTF8);
+}
+
+bool inputIsTerminal()
+{
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
+}
+
+// A console hands bytes over in its own code page (866 for Russian, not the system's 1251 nor
+// UTF-8), so the line is read as UTF-16 text and kept as UTF-8 like everywhere else.
+bool readUnechoedLine(std::string& line)
+{
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    DWORD saved = 0;
+    const bool quiet = GetConsoleMode(input, &saved) != 0;
+    if (quiet)
+        SetConsoleMode(input, saved & ~static_cast<DWORD>(ENABLE_ECHO_INPUT));
+    line.clear();
+    std::u16string text;
+    bool ok = true;
+    for (;;) {
+        char16_t c = 0;
+        DWORD got = 0;
+        if (!ReadConsoleW(input, &c, 1, &got, nullptr) || got == 0) {
+            ok = false;
+            break;
+        }
+        if (c == u'\n')
+            break;
+        if (c != u'\r')
+            text.push_back(c);
+    }
+    if (quiet)
+        SetConsoleMode(input, saved);
+    if (ok)
+        line = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toStdString();
+    return ok;
+}
+
+} // namespace Console
