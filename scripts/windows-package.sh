@@ -55,7 +55,7 @@ find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec "$strip" --strip-unneed
 printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\n' >"$stage/qt.conf"
 # UTF-8 with its byte-order mark and CR LF, as Notepad reads it everywhere.
 printf '\357\273\277' >"$stage/README.txt"
-sed 's/$/\r/' "$here/packaging/windows/README.txt" >>"$stage/README.txt"
+sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' "$here/packaging/windows/README.txt" >>"$stage/README.txt"
 
 name="ORIN-ZK-$version-windows-x64"
 (cd "$out" && zip -qr "$name.zip" ORIN-ZK)
