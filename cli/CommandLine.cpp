@@ -3,6 +3,9 @@
 #include "ProjectVersion.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileDevice>
+#include <QFileInfo>
 
 namespace CommandLine {
 
@@ -59,6 +62,29 @@ QString quoted(QStringView name)
     }
     text += QChar(0x00BB);
     return text;
+}
+
+QString fileProblem(const QFileDevice& file)
+{
+    const QFileInfo info(file.fileName());
+    const QString folder = info.absolutePath();
+    if (!info.exists() && !QFileInfo(folder).isDir())
+        return QStringLiteral("нет папки %1").arg(quoted(QDir::toNativeSeparators(folder)));
+    switch (file.error()) {
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError:
+        if (!info.exists() && !QFileInfo(folder).isWritable())
+            return QStringLiteral("в папку %1 писать нельзя")
+                .arg(quoted(QDir::toNativeSeparators(folder)));
+        return QStringLiteral("файл не открывается: нет права доступа или он занят");
+    case QFileDevice::ReadError:
+        return QStringLiteral("ошибка чтения");
+    case QFileDevice::WriteError:
+    case QFileDevice::ResourceError:
+        return QStringLiteral("ошибка записи: диск полон или недоступен");
+    default:
+        return QStringLiteral("ошибка файловой системы");
+    }
 }
 
 } // namespace CommandLine

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QCommandLineParser;
+class QFileDevice;
 
 // Conventions shared by the station's command-line programs.
 namespace CommandLine {
@@ -24,5 +25,8 @@ QString versionLine(QStringView program);
 // escaped (\n, \r, \t, \xNN, \uNNNN), so a name can neither split nor forge a message line.
 QString quoted(QStringView name);
 
+// Why a file could not be opened, read or written, in Russian for a message: the missing
+// folder, or the kind of failure (Qt's own error texts are English).
+QString fileProblem(const QFileDevice& file);
 
 } // namespace CommandLine

@@ -30,6 +30,13 @@ bool isStandardOutputPath(const QString& path)
            path == QLatin1String("/dev/fd/1") || path == QLatin1String("/proc/thread-self/fd/1");
 }
 
+QString problemOf(const QIODevice& device)
+{
+    if (const auto* file = qobject_cast<const QFileDevice*>(&device))
+        return CommandLine::fileProblem(*file);
+    return QStringLiteral("ошибка записи");
+}
+
 } // namespace
 
 OutputTarget OutputTarget::inspect(const QString& path)
@@ -113,7 +120,7 @@ std::optional<QString> OutputTarget::write(const QByteArray& bytes, QIODevice& s
     switch (m_kind) {
     case Kind::StandardOutput:
         if (!writeWhole(standardOutput, bytes))
-            return failed(standardOutput.errorString());
+            return failed(problemOf(standardOutput));
         return std::nullopt;
     case Kind::Stream: {
         // A regular file behind a descriptor (/dev/fd/3) keeps what it holds, as a shell's
@@ -123,7 +130,7 @@ std::optional<QString> OutputTarget::write(const QByteArray& bytes, QIODevice& s
                                              ? QIODevice::WriteOnly | QIODevice::Append
                                              : QIODevice::WriteOnly;
         if (!stream.open(mode) || !writeWhole(stream, bytes))
-            return failed(stream.errorString());
+            return failed(CommandLine::fileProblem(stream));
         return std::nullopt;
     }
     case Kind::File:
@@ -134,7 +141,7 @@ std::optional<QString> OutputTarget::write(const QByteArray& bytes, QIODevice& s
     QSaveFile file(m_resolved);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return std::nullopt;
-    return failed(file.errorString());
+    return failed(CommandLine::fileProblem(file));
 }
 
 bool writeWhole(QIODevice& device, const QByteArray& bytes)

@@ -1,5 +1,6 @@
 #include "ReportParser.h"
 
+#include "CommandLine.h"
 #include "ReportFormat.h"
 #include "ReportLines.h"
 #include "ResultFiles.h"
@@ -390,12 +391,14 @@ ReadResult readReportFile(const QString& path, const ReportParser& parser)
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return refused(QStringLiteral("не удалось открыть файл: ") + file.errorString());
+        return refused(QStringLiteral("не удалось открыть файл: ") +
+                       CommandLine::fileProblem(file));
     if (file.size() > MaxReportBytes)
         return refused(QStringLiteral("файл слишком велик для отчёта (%1 байт)").arg(file.size()));
     const QByteArray bytes = file.readAll();
     if (bytes.isEmpty() && file.error() != QFileDevice::NoError)
-        return refused(QStringLiteral("не удалось прочитать файл: ") + file.errorString());
+        return refused(QStringLiteral("не удалось прочитать файл: ") +
+                       CommandLine::fileProblem(file));
     file.close();
     return parser.parse(bytes, path,
                         ResultFiles::kindOf(QFileInfo(path).fileName()) ==

@@ -1,5 +1,7 @@
 #include "Workbook.h"
 
+#include "CommandLine.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -205,8 +207,8 @@ Result write(const QString& tableTitle, const std::vector<Column>& columns,
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error =
-            QStringLiteral("не удалось прочитать записанную книгу: ") + file.errorString();
+        result.error = QStringLiteral("не удалось прочитать записанную книгу: ") +
+                       CommandLine::fileProblem(file);
         return result;
     }
     result.bytes = file.readAll();

@@ -1,5 +1,8 @@
 #include "CommandLine.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The conventions the command-line programs share.
@@ -32,6 +35,35 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, quoted);
         QCOMPARE(CommandLine::quoted(name), quoted);
+    }
+
+    // A file that cannot be written is told in Russian: the folder that is missing (or is a
+    // file), else what kind of failure it was, never Qt's English error text.
+    void fileProblemsAreToldInRussian()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile plain(dir.filePath(QStringLiteral("plain.txt")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const struct
+        {
+            QString path;
+            QString problem;
+        } cases[] = {
+            {dir.filePath(QStringLiteral("нет/table.csv")),
+             QStringLiteral("нет папки ") + CommandLine::quoted(QDir::toNativeSeparators(
+                                                dir.filePath(QStringLiteral("нет"))))},
+            {dir.filePath(QStringLiteral("plain.txt/table.csv")),
+             QStringLiteral("нет папки ") + CommandLine::quoted(QDir::toNativeSeparators(
+                                                dir.filePath(QStringLiteral("plain.txt"))))},
+            {dir.path(), QStringLiteral("файл не открывается: нет права доступа или он занят")},
+        };
+        for (const auto& c : cases) {
+            QFile file(c.path);
+            QVERIFY(!file.open(QIODevice::WriteOnly));
+            QCOMPARE(CommandLine::fileProblem(file), c.problem);
+        }
     }
 };
 
