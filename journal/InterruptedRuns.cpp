@@ -179,11 +179,12 @@ bool InterruptedRuns::Outcome::complete() const
 QString InterruptedRuns::message(const Outcome& outcome)
 {
     // Sentences, the error box's full stop ending the last; a file's line ends in its name.
+    // The code is quoted: one of blanks or dots is a code too.
     QStringList sentences;
     QStringList recovered;
     for (const Recovered& run : outcome.runs) {
         if (!run.report.isEmpty())
-            recovered << QStringLiteral("код %1: %2").arg(run.code, native(run.report));
+            recovered << QStringLiteral("код «%1»: %2").arg(run.code, native(run.report));
     }
     if (!recovered.isEmpty()) {
         sentences << QStringLiteral("Прохождения, прерванные до окончания, восстановлены по их "

@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(InterruptedRuns::message(outcome),
                  QStringLiteral("Прохождения, прерванные до окончания, восстановлены по их "
                                 "журналам.\nОтветы, данные до перерыва, записаны в отчёты "
-                                "прерванных прохождений:\nкод К-17: %1\nЖурнал каждого "
+                                "прерванных прохождений:\nкод «К-17»: %1\nЖурнал каждого "
                                 "прохождения лежит рядом с его отчётом")
                      .arg(QDir::toNativeSeparators(report)));
         QCOMPARE(JournalRig::files(next.results()),
