@@ -24,7 +24,9 @@ StepMachine::StepMachine(SurveyState& state, ScreenModel& screen, RunReport& rep
 
 void StepMachine::observe(RunEvent event)
 {
-    event.ms = m_clock.monotonicMs() - m_state.run.startTicksMs;
+    // The opening is the run's time zero: the clock may have moved on since the start readings.
+    event.ms =
+        event.kind == RunEvent::Opened ? 0 : m_clock.monotonicMs() - m_state.run.startTicksMs;
     m_observer.observe(event, m_state.run);
 }
 

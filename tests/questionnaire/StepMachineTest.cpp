@@ -270,6 +270,18 @@ private slots:
         QVERIFY(!steps.reportDue());
     }
 
+    // The run's time starts as it opens: its opening is at 0 ms even when the clock moves on
+    // while the start is taken down (a busy machine), and what follows is timed from there.
+    void openingIsTheRunsTimeZero()
+    {
+        Rig r;
+        r.clock.msPerReading = 1;
+        r.steps.Start(QStringLiteral("A-1"), QStringLiteral("N"));
+        QCOMPARE(r.observer.events.value(0).kind, RunEvent::Opened);
+        QCOMPARE(r.observer.events.value(0).ms, 0);
+        QVERIFY(r.observer.events.value(1).ms > 0);
+    }
+
     // Every event of the run reaches the observer as it happens, timed from the start by the
     // monotonic clock: a choice changed, an Enter before a choice, the personal data (a value set
     // again is no event), the finish with the report's file.

@@ -2,14 +2,19 @@
 
 #include "Clock.h"
 
-// A clock the test sets. Each reading of the time of day can advance it by `stepMs`, so that
-// successive readings differ as on a real machine.
+// A clock the test sets. Each reading of the monotonic clock can advance it by `msPerReading`,
+// as time passes between readings on a busy machine.
 class FixedClock final : public Clock
 {
 public:
     QDate currentDate() const override { return date; }
     QTime currentTime() const override { return time; }
-    qint64 monotonicMs() const override { return ticksMs; }
+    qint64 monotonicMs() const override
+    {
+        const qint64 now = ticksMs;
+        ticksMs += msPerReading;
+        return now;
+    }
 
     // Moves the wall clock and the monotonic clock on together.
     void advance(qint64 ms)
@@ -20,5 +25,6 @@ public:
 
     QDate date{2026, 12, 22};
     QTime time{9, 30, 0, 0};
-    qint64 ticksMs = 1000;
+    mutable qint64 ticksMs = 1000;
+    qint64 msPerReading = 0;
 };
