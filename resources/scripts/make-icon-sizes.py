@@ -14,9 +14,9 @@ SIZES = (16, 22, 24, 48, 64, 128, 256)
 
 
 def load_pictures(here):
-    spec = importlib.util.spec_from_file_location("pictures", os.path.join(here, "make-pictures.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    source = importlib.util.spec_from_file_location("pictures", os.path.join(here, "make-pictures.py"))
+    module = importlib.util.module_from_spec(source)
+    source.loader.exec_module(module)
     return module
 
 
