@@ -17,7 +17,7 @@ struct Collection
 
 using CollectProgress = std::function<void(qsizetype done, qsizetype total)>;
 
-// Reads every file in order, and with `readTimes` the response times beside each report. Reports
+// Reads every file in order, and with `withTimes` the response times beside each report. Reports
 // that share a code (letter case aside, as the station's file names) are all kept, each flagged
 // with the others' files; a times file that cannot be read, or that does not go with its report,
 // is flagged and left out.

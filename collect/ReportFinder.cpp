@@ -13,6 +13,12 @@ namespace {
 
 using ResultFiles::Kind;
 
+// A finished or an interrupted run's report.
+bool isReport(std::optional<Kind> kind)
+{
+    return kind == Kind::Report || kind == Kind::InterruptedReport;
+}
+
 bool isInside(const QString& folder, const QString& other)
 {
     return folder == other ||
@@ -30,7 +36,7 @@ public:
     {
         bool backup = false;
         const std::optional<Kind> kind = ResultFiles::kindOf(info.fileName(), &backup);
-        const bool report = kind == Kind::Report || kind == Kind::InterruptedReport;
+        const bool report = isReport(kind);
         const bool read = report && (!backup || m_options.includeBackups) &&
                           (kind == Kind::Report || m_options.interrupted);
         if (info.isSymLink() && !info.exists()) {
@@ -106,8 +112,7 @@ private:
     {
         if (!kind)
             return QStringLiteral("не отчёт: имя не оканчивается на .ZK.txt");
-        if ((kind == Kind::Report || kind == Kind::InterruptedReport) && backup &&
-            !m_options.includeBackups)
+        if (isReport(kind) && backup && !m_options.includeBackups)
             return QStringLiteral("резервная копия прежнего отчёта: читается с "
                                   "--include-backups");
         if (kind == Kind::InterruptedReport)

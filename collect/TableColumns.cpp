@@ -205,7 +205,7 @@ std::vector<Column> tableColumns(const ColumnOptions& options)
         const Resource::Part& part = *Resource::partOfStep(step);
         const int scale = Resource::scaleOfStep(step);
         const auto slot = static_cast<std::size_t>(step);
-        const int partNumber = static_cast<int>(&part - Resource::Parts.data()) + 1;
+        const int partNumber = Resource::partNumber(part);
         QString meaning =
             QStringLiteral("Ответ, часть %1, балл от 1 до %2").arg(partNumber).arg(part.points);
         meaning +=

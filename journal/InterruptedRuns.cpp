@@ -32,11 +32,6 @@ public:
     QStringList messages;
 };
 
-QString native(const QString& path)
-{
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-}
-
 QByteArray contents(const QString& path, qint64 limit)
 {
     QFile file(path);
@@ -97,7 +92,7 @@ void InterruptedRuns::recoverJournal(const QString& journal, Outcome& outcome) c
     if (!replay.opened) {
         outcome.problems << QStringLiteral("Журнал %1 не удалось прочитать: в нём нет начала "
                                            "прохождения")
-                                .arg(native(journal));
+                                .arg(ResultFiles::shownPath(journal));
         return;
     }
     const QString report = replay.finished ? replay.reportPath : reportOf(replay);
@@ -184,7 +179,8 @@ QString InterruptedRuns::message(const Outcome& outcome)
     QStringList recovered;
     for (const Recovered& run : outcome.runs) {
         if (!run.report.isEmpty())
-            recovered << QStringLiteral("код «%1»: %2").arg(run.code, native(run.report));
+            recovered
+                << QStringLiteral("код «%1»: %2").arg(run.code, ResultFiles::shownPath(run.report));
     }
     if (!recovered.isEmpty()) {
         sentences << QStringLiteral("Прохождения, прерванные до окончания, восстановлены по их "

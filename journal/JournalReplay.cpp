@@ -90,7 +90,7 @@ QString JournalReplay::interruption() const
     if (lastStep == Resource::PersonalDataStep) {
         where = QStringLiteral("на личных данных");
     } else if (const Resource::Part* part = Resource::partOfStep(lastStep)) {
-        const int partNo = static_cast<int>(part - Resource::Parts.data()) + 1;
+        const int partNo = Resource::partNumber(*part);
         if (lastStep == Resource::FirstStep)
             where = QStringLiteral("на примере части 1");
         else if (part->items == Resource::ItemKind::JobPair && lastStep == part->firstStep)

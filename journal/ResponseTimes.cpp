@@ -93,13 +93,13 @@ std::optional<qint64> itemCell(const ItemTimes& t, std::size_t column)
 {
     // In the order of Columns.
     switch (column) {
-    case 3:
+    case FirstItemColumn:
         return known(t.firstChoiceMs);
-    case 4:
+    case FirstItemColumn + 1:
         return known(t.lastChoiceMs);
-    case 5:
+    case FirstItemColumn + 2:
         return known(t.continueMs);
-    case 6:
+    case FirstItemColumn + 3:
         return t.firstChoiceMs == ItemTimes::None ? std::nullopt : std::optional<qint64>(t.changes);
     default:
         return std::nullopt;

@@ -13,15 +13,6 @@
 
 using ResultFiles::Kind;
 
-namespace {
-
-QString native(const QString& path)
-{
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-}
-
-} // namespace
-
 RunJournal::RunJournal(const ReportStore& store, FileSystem& files, ErrorBox& errors)
     : m_store(store), m_files(files), m_errors(errors)
 {
@@ -59,12 +50,12 @@ void RunJournal::observe(const RunEvent& event, const RunRecord& run)
             m_inFallback = true;
             tell(QStringLiteral("Журнал прохождения не удалось создать в папке %1. Он ведётся в "
                                 "папке %2")
-                     .arg(native(results), native(fallback)));
+                     .arg(ResultFiles::shownPath(results), ResultFiles::shownPath(fallback)));
             return;
         }
         tell(QStringLiteral("Журнал прохождения не удалось создать ни в папке %1, ни в папке %2. "
                             "Ответы будут записаны только в отчёт в конце работы")
-                 .arg(native(results), native(fallback)));
+                 .arg(ResultFiles::shownPath(results), ResultFiles::shownPath(fallback)));
         return;
     }
     if (m_code.isEmpty())
@@ -122,20 +113,20 @@ void RunJournal::write(const QByteArray& line)
         m_inFallback = true;
         m_laterNotice = QStringLiteral("Журнал прохождения не удалось дописать в файле %1. Он "
                                        "продолжен в папке %2")
-                            .arg(native(failed), native(fallback));
+                            .arg(ResultFiles::shownPath(failed), ResultFiles::shownPath(fallback));
         return;
     }
     m_laterNotice = QStringLiteral("Журнал прохождения не удалось дописать в файле %1: он "
                                    "неполон. Отчёт записан как обычно")
-                        .arg(native(failed));
+                        .arg(ResultFiles::shownPath(failed));
 }
 
 void RunJournal::writeTimes(const QString& report)
 {
     const QString path = ResultFiles::beside(report, Kind::Report, Kind::Times);
     if (path.isEmpty() || !m_store.writeFile(path, TimesFile::write(responseTimes(m_events))))
-        m_laterNotice =
-            QStringLiteral("Времена ответов не удалось сохранить в файле %1").arg(native(path));
+        m_laterNotice = QStringLiteral("Времена ответов не удалось сохранить в файле %1")
+                            .arg(ResultFiles::shownPath(path));
 }
 
 void RunJournal::close(const QString& report)

@@ -123,6 +123,12 @@ constexpr const Part* partOfStep(int step)
     return nullptr;
 }
 
+// A part's number as the respondent reads it: 1 to 4.
+constexpr int partNumber(const Part& part)
+{
+    return static_cast<int>(&part - Parts.data()) + 1;
+}
+
 // The highest point of step n's scale (7, 5 or 3); 0 where no scale is answered.
 constexpr int pointsOfStep(int step)
 {

@@ -3,6 +3,7 @@
 #include "ErrorBox.h"
 #include "FileSystem.h"
 #include "ReportCode.h"
+#include "ResultFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,11 +13,6 @@
 #include <QStringList>
 
 namespace {
-
-QString nativeAbsolute(const QString& path)
-{
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-}
 
 // Any entry of that name, a dangling link included.
 bool isTaken(const QString& path)
@@ -177,7 +173,7 @@ ReportStore::Outcome ReportStore::save(const QString& code, const QByteArray& by
         outcome.savedPath = path;
         return outcome;
     }
-    errors.showError(QStringLiteral("Cannot create file ") + nativeAbsolute(path));
+    errors.showError(QStringLiteral("Cannot create file ") + ResultFiles::shownPath(path));
 
     const QString unsaved = ResultFiles::fileName(ResultFiles::unsavedStem(stamp), kind);
     QStringList tried;
@@ -191,7 +187,7 @@ ReportStore::Outcome ReportStore::save(const QString& code, const QByteArray& by
             outcome.savedPath = candidate;
             outcome.backupPath = backup;
             errors.showInformation(QStringLiteral("Отчёт сохранён в файле ") +
-                                   nativeAbsolute(candidate));
+                                   ResultFiles::shownPath(candidate));
             return outcome;
         }
     }

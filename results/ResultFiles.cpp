@@ -83,4 +83,9 @@ QString beside(const QString& path, Kind from, Kind kind)
     return fileName(*stem, kind);
 }
 
+QString shownPath(const QString& path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
 } // namespace ResultFiles

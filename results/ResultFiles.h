@@ -44,4 +44,7 @@ QString unsavedStem(const QString& stamp);
 // Empty when `path` is not of kind `from`.
 QString beside(const QString& path, Kind from, Kind kind);
 
+// A file's path as messages show it: whole, with the system's separators.
+QString shownPath(const QString& path);
+
 } // namespace ResultFiles

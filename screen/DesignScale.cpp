@@ -58,7 +58,7 @@ void DesignScale::setIconSize(QAbstractButton* button, const QSize& design)
     if (kept.iconSize == design)
         return;
     kept.iconSize = design;
-    button->setIconSize(QSize(m_scale.length(design.width()), m_scale.length(design.height())));
+    button->setIconSize(m_scale.size(design));
 }
 
 QFont DesignScale::font(const QFont& design) const
@@ -78,8 +78,7 @@ void DesignScale::show(QWidget* control, const Design& design) const
         control->setFont(font(*design.font));
     if (design.iconSize) {
         if (auto* button = qobject_cast<QAbstractButton*>(control))
-            button->setIconSize(QSize(m_scale.length(design.iconSize->width()),
-                                      m_scale.length(design.iconSize->height())));
+            button->setIconSize(m_scale.size(*design.iconSize));
     }
 }
 

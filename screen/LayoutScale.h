@@ -32,7 +32,7 @@ public:
             std::min(qreal(area.width()) / Design.width(), qreal(area.height()) / Design.height());
         LayoutScale scale;
         scale.m_factor = factor;
-        const QSize scaled(scale.length(Design.width()), scale.length(Design.height()));
+        const QSize scaled = scale.size(Design);
         scale.m_area = QRect(
             QPoint((area.width() - scaled.width()) / 2, (area.height() - scaled.height()) / 2),
             scaled);
@@ -46,6 +46,12 @@ public:
 
     // A length of the design.
     int length(int design) const { return scaled(design); }
+
+    // A size of the design.
+    QSize size(const QSize& design) const
+    {
+        return QSize(length(design.width()), length(design.height()));
+    }
 
     // A rectangle of the design, within a parent placed by the same scale: its edges are scaled,
     // so that neighbours still meet; a line keeps at least one pixel.

@@ -3,7 +3,6 @@
 #include "HeapHousekeeping.h"
 #include "InterruptedRuns.h"
 #include "MaximisedWindow.h"
-#include "SystemFileSystem.h"
 
 #include <QApplication>
 #include <QDir>
