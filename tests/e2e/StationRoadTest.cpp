@@ -175,7 +175,9 @@ class StationRoadTest : public QObject
     XDesktop::Window m_window = 0;
     // The X server's screen, and the scale factor the station runs at (QT_SCALE_FACTOR): the
     // station's own pixels are that many of the screen's.
-    QSize m_screen{1280, 800};
+    // The road's screen, unless a test starts a desktop of another size.
+    static constexpr QSize RoadScreen{1280, 800};
+    QSize m_screen = RoadScreen;
     qreal m_scaleFactor = 1;
     QRect m_frame;
     LayoutScale m_scale;
@@ -566,7 +568,7 @@ private slots:
             QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
             QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty())
             QSKIP("needs Xvfb, xdotool and setxkbmap");
-        STEP(startDesktop(QSize(1280, 800)));
+        STEP(startDesktop(RoadScreen));
     }
 
     void cleanup()
@@ -959,7 +961,7 @@ private slots:
                      for (const XDesktop::Window dock : m_desktop->managedDocks())
                          panel = dock != m_dock ? dock : panel;
                      return panel && m_desktop->isMapped(panel) &&
-                            m_desktop->workArea().height() < 800;
+                            m_desktop->workArea().height() < m_screen.height();
                  }),
                  "tint2's panel did not come up");
         const QRect withPanel = m_desktop->workArea();
@@ -968,7 +970,7 @@ private slots:
 
         STEP(startManagedStation(false));
         QVERIFY2(!m_desktop->isMapped(panel), "the panel is still shown");
-        QCOMPARE(m_desktop->workArea(), QRect(0, 0, 1280, 800));
+        QCOMPARE(m_desktop->workArea(), QRect(QPoint(0, 0), m_screen));
 
         STEP(openAboutBox(MenuTrigger::RightClick));
         // A fixed dialog: it cannot be resized or maximised, nor asks to be minimised (openbox
@@ -1026,9 +1028,10 @@ private slots:
         STEP(startOpenbox(configuration));
         constexpr unsigned long PanelColour = 0xff00ff;
         const XDesktop::Window panel = window ? m_desktop->makeReservingWindow(PanelColour) : 0;
-        QVERIFY2(waitUntil([&] { return m_desktop->workArea().height() < 800; }),
+        QVERIFY2(waitUntil([&] { return m_desktop->workArea().height() < m_screen.height(); }),
                  "no room was kept for the panel");
-        const QPoint inPanel = window ? QPoint(640, 790) : QPoint(640, 10);
+        const QPoint inPanel = window ? QPoint(m_screen.width() / 2, m_screen.height() - 10)
+                                      : QPoint(m_screen.width() / 2, 10);
         if (window)
             QVERIFY(waitUntil([&] { return m_desktop->pixel(inPanel) == PanelColour; }));
 
@@ -1042,7 +1045,7 @@ private slots:
                      [&] {
                          return m_desktop->windowState(m_window).contains(
                                     "_NET_WM_STATE_FULLSCREEN") &&
-                                m_desktop->frameArea(m_window) == QRect(0, 0, 1280, 800);
+                                m_desktop->frameArea(m_window) == QRect(QPoint(0, 0), m_screen);
                      },
                      1000),
                  why(QStringLiteral("the station left full screen")));

@@ -20,7 +20,7 @@ public:
     {
         if (!m_suffix.isEmpty() && to.endsWith(m_suffix))
             std::raise(SIGKILL);
-        return systemFileSystem().replace(from, to);
+        return ForwardingFileSystem::replace(from, to);
     }
 
 private:

@@ -62,7 +62,7 @@ public:
     {
         if (std::this_thread::get_id() == m_station && ++m_renames == stopAt)
             beforeStop();
-        return systemFileSystem().replace(from, to);
+        return ForwardingFileSystem::replace(from, to);
     }
 
     int stopAt = 0;

@@ -1,6 +1,7 @@
 #include "ReportStore.h"
 
 #include "FileSystem.h"
+#include "ForwardingFileSystem.h"
 #include "RecordingErrorBox.h"
 #include "SystemFileSystem.h"
 
@@ -48,7 +49,7 @@ Folder snapshot(const QString& folder)
 // The system's file operations, one step of a save each: every call is noted, what the folder
 // holds before it (what a kill at that moment would leave) is handed to `beforeStep`, and the
 // call numbered `failAt` (from 1) fails without doing anything.
-class SteppedFileSystem final : public FileSystem
+class SteppedFileSystem final : public ForwardingFileSystem
 {
 public:
     bool syncFile(QFileDevice& file) override
@@ -70,8 +71,6 @@ public:
         return step(QStringLiteral("replace"),
                     [&] { return systemFileSystem().replace(from, to); });
     }
-    // Not a step of a save.
-    bool claim(QFileDevice& file) override { return systemFileSystem().claim(file); }
 
     int failAt = 0;
     QStringList calls;

@@ -30,8 +30,7 @@ void bringTo(ScreenFixture& f, Phase phase)
         f.show();
         return;
     case Phase::SignIn:
-        f.credentials = OperatorCredentials(
-            QStringLiteral("operator"), OperatorCredentials::hashPassword(QStringLiteral("pw")));
+        f.requireOperator();
         f.show();
         f.confirmAbout();
         return;

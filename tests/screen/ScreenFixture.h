@@ -28,6 +28,12 @@ public:
 
     // FormCreate, then the window shown and exposed, as at start-up.
     void show();
+    // An operator with a password is set, so that the sign-in asks for them.
+    void requireOperator(const QString& password = QStringLiteral("pw"))
+    {
+        credentials = OperatorCredentials(QStringLiteral("operator"),
+                                          OperatorCredentials::hashPassword(password));
+    }
     // The About box's OK: the sign-in controls appear and the empty sign-in passes.
     void confirmAbout();
     // From start-up to step 0: sign-in, the respondent's code and name typed, Enter.

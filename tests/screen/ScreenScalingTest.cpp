@@ -94,8 +94,7 @@ void ScreenScalingTest::everythingOnScreenAndWhole()
     };
     {
         ScreenFixture f;
-        f.credentials = OperatorCredentials(
-            QStringLiteral("operator"), OperatorCredentials::hashPassword(QStringLiteral("pw")));
+        f.requireOperator();
         f.form->resize(area);
         f.show();
         f.confirmAbout();

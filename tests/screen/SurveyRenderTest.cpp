@@ -280,8 +280,7 @@ void SurveyRenderTest::pressedPoint()
 void SurveyRenderTest::signInScreen()
 {
     ScreenFixture f;
-    f.credentials = OperatorCredentials(
-        QStringLiteral("operator"), OperatorCredentials::hashPassword(QStringLiteral("s3cret")));
+    f.requireOperator(QStringLiteral("s3cret"));
     f.show();
     auto* user = f.control<QLineEdit>("EditUser");
     auto* password = f.control<QLineEdit>("EditPassword");

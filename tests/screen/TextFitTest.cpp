@@ -37,8 +37,7 @@ QList<Screen> everyScreen(const QSize& window)
     QList<Screen> screens;
     {
         ScreenFixture f;
-        f.credentials = OperatorCredentials(
-            QStringLiteral("operator"), OperatorCredentials::hashPassword(QStringLiteral("pw")));
+        f.requireOperator();
         f.form->resize(window);
         f.show();
         f.confirmAbout();
