@@ -284,11 +284,9 @@ int run(const QStringList& arguments, QIODevice& out, QIODevice& err)
                 say(err, QStringLiteral("orin-collect: %1\n").arg(*book.error));
                 return Failed;
             }
-            for (const Workbook::CutCell& cut : book.cut) {
-                say(err, QStringLiteral("обрезан в книге: %1: столбец %2: текст длиннее, чем "
-                                        "вмещает ячейка; целиком он есть в CSV\n")
-                             .arg(CommandLine::quoted(cut.file), cut.column));
-            }
+            // No table but the workbook is written: the whole text is in the report.
+            for (const Workbook::CutCell& cut : book.cut)
+                say(err, Workbook::cutMessage(cut) + QLatin1Char('\n'));
             table = book.bytes;
         } else {
             table = writer.write(columns, collection.reports, &lossy);

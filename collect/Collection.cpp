@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <optional>
 
 namespace {
 
@@ -41,6 +42,19 @@ void flagSharedCodes(std::vector<CollectedReport>& reports)
 // No times file comes near this: it is about 1.5 kB.
 constexpr qint64 MaxTimesBytes = 64 * 1024;
 
+// Why the entry at the times file's name is no times file to read, or nothing when it is a
+// regular file (through links too). A pipe is never opened: it could block the run.
+std::optional<QString> notATimesFile(const QFileInfo& info)
+{
+    if (info.isSymLink() && !info.exists())
+        return QStringLiteral("ссылка на файл, которого нет");
+    if (info.isDir())
+        return QStringLiteral("это папка, а не файл");
+    if (!info.isFile())
+        return QStringLiteral("не обычный файл (канал, устройство или сокет): не читается");
+    return std::nullopt;
+}
+
 // The times file beside the report, when there is one; a flag when it does not do.
 void readTimes(CollectedReport& report)
 {
@@ -48,14 +62,22 @@ void readTimes(CollectedReport& report)
     const Kind kind = report.interrupted() ? Kind::InterruptedReport : Kind::Report;
     const QString path = ResultFiles::beside(
         report.sourceFile, kind, report.interrupted() ? Kind::InterruptedTimes : Kind::Times);
-    QFile file(path);
-    if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty())
+        return;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
         return;
     const auto leaveOut = [&](const QString& why) {
         report.flags.push_back(ReportFlag{
             0,
             QStringLiteral("времена ответов %1 не взяты: %2").arg(CommandLine::quoted(path), why)});
     };
+    if (const std::optional<QString> why = notATimesFile(info))
+        return leaveOut(*why);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return leaveOut(QStringLiteral("не удалось открыть файл: ") +
+                        CommandLine::fileProblem(file));
     if (file.size() > MaxTimesBytes)
         return leaveOut(QStringLiteral("файл слишком велик"));
     QString problem;

@@ -11,6 +11,16 @@
 
 namespace Workbook {
 
+QString cutMessage(const CutCell& cut, const QString& wholeIn)
+{
+    QString message = QStringLiteral("обрезан в книге: %1: столбец %2: текст длиннее, чем вмещает "
+                                     "ячейка; целиком он есть в ")
+                          .arg(CommandLine::quoted(cut.file), cut.column);
+    message += wholeIn.isEmpty() ? QStringLiteral("отчёте")
+                                 : QStringLiteral("таблице %1").arg(CommandLine::quoted(wholeIn));
+    return message;
+}
+
 #ifndef ORIN_HAVE_XLSX
 
 bool available()

@@ -32,6 +32,10 @@ struct CutCell
     QString column;
 };
 
+// The line on standard error that names a cut cell; `wholeIn` is the table written whole beside
+// the workbook in the same run (a CSV), when there is one.
+QString cutMessage(const CutCell& cut, const QString& wholeIn = {});
+
 struct Result
 {
     QByteArray bytes;

@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace CommandRun;
 
 // orin-collect over what stations leave in their results folder, made by the station's own core:
@@ -169,6 +173,53 @@ private slots:
         QCOMPARE(table.rows.keys(), (QStringList{"A1", "C3", "E5"}));
         QVERIFY(outcome.err.contains(QStringLiteral("B2.ZK.interrupted.txt»: отчёт прерванного "
                                                     "прохождения: с --plain-table не читается")));
+    }
+
+    // An entry at the times file's name that is no file is flagged, as a file of junk is, and a
+    // pipe is never opened.
+    void aTimesFileThatIsNoFileIsFlagged_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("folder") << "folder" << QStringLiteral("это папка, а не файл");
+        QTest::newRow("link to nothing")
+            << "dangling" << QStringLiteral("ссылка на файл, которого нет");
+#ifdef Q_OS_UNIX
+        const QString special =
+            QStringLiteral("не обычный файл (канал, устройство или сокет): не читается");
+        QTest::newRow("named pipe") << "fifo" << special;
+        QTest::newRow("link to a device") << "device" << special;
+#endif
+    }
+    void aTimesFileThatIsNoFileIsFlagged()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(m_results + QStringLiteral("/A1.ZK.txt"), dir.filePath("A1.ZK.txt")));
+        const QString times = dir.filePath("A1.ZK.times.csv");
+        if (kind == "folder")
+            QVERIFY(QDir().mkdir(times));
+        else if (kind == "dangling")
+            QVERIFY(QFile::link(dir.filePath("gone.csv"), times));
+#ifdef Q_OS_UNIX
+        else if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(times).constData(), 0600), 0);
+        else if (kind == "device")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), times));
+#endif
+        const CommandOutcome outcome =
+            collect({QStringLiteral("--format"), QStringLiteral("tsv"), dir.path()});
+        QCOMPARE(outcome.status, 0);
+        const Table table = tableOf(outcome);
+        const QString expected =
+            QStringLiteral("времена ответов %1 не взяты: %2")
+                .arg(QStringLiteral("«%1»").arg(QDir::toNativeSeparators(times)), why);
+        QCOMPARE(table.cell(QStringLiteral("A1"), QStringLiteral("flags")), expected);
+        QCOMPARE(table.cell(QStringLiteral("A1"), QStringLiteral("q01_first_choice_ms")),
+                 QString());
+        QVERIFY2(outcome.err.contains(QStringLiteral("отчётов с пометками: 1")),
+                 qPrintable(outcome.err));
     }
 
     // The summary counts an interrupted run for the scales it answered through.

@@ -227,6 +227,23 @@ private slots:
         QCOMPARE(book.cut[0].file, report.sourceFile);
         QCOMPARE(book.cut[0].column, QStringLiteral("name"));
     }
+
+    // The message names where the whole text is: the report, as no CSV of the table is written.
+    void theCutCellsMessageNamesTheReport()
+    {
+        QTemporaryDir dir;
+        StationRun run = runOf(QStringLiteral("L-2"), 2);
+        run.personal.position = QString(40'000, QChar(u'ж'));
+        const QString report = StationReports::write(run, dir.filePath("Results"));
+        QVERIFY(!report.isEmpty());
+        const CommandOutcome o =
+            collect({"--format", "xlsx", "-o", dir.filePath("book.xlsx"), dir.filePath("Results")});
+        QCOMPARE(o.status, int(CollectCommand::AllRead));
+        QVERIFY2(o.err.contains(QStringLiteral(": столбец position: текст длиннее, чем вмещает "
+                                               "ячейка; целиком он есть в отчёте\n")),
+                 qPrintable(o.err));
+        QVERIFY2(!o.err.contains(QStringLiteral("CSV")), qPrintable(o.err));
+    }
 };
 
 QTEST_GUILESS_MAIN(WorkbookTest)
