@@ -24,6 +24,7 @@ const QString Code = QStringLiteral("код: ");
 const QString Name = QStringLiteral("обследуемый: ");
 const QString Date = QStringLiteral("дата: ");
 const QString Time = QStringLiteral("время: ");
+const QString RunId = QStringLiteral("прохождение: ");
 const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 const QString TimeFormat = QStringLiteral("HH:mm:ss.zzz");
 const QString Separator = QStringLiteral(": ");
@@ -112,8 +113,16 @@ bool parsePersonal(QStringView value, RunEvent& event)
 
 bool parseOpened(const QList<QStringView>& fields, RunRecord& run)
 {
-    if (fields.size() != 6)
+    // A journal written before runs had an id ends at the time.
+    if (fields.size() != 6 && fields.size() != 7)
         return false;
+    run.id = QUuid();
+    if (fields.size() == 7) {
+        const std::optional<QString> id = after(fields[6], RunId);
+        run.id = id ? QUuid::fromString(*id) : QUuid();
+        if (run.id.isNull())
+            return false;
+    }
     const std::optional<QString> code = after(fields[2], Code);
     const std::optional<QString> name = after(fields[3], Name);
     const std::optional<QString> date = after(fields[4], Date);
@@ -139,6 +148,8 @@ QByteArray line(const RunEvent& event, const RunRecord& run)
     case RunEvent::Opened:
         text += Opened + Tab + Code + run.code + Tab + Name + run.name + Tab + Date +
                 run.date.toString(DateFormat) + Tab + Time + run.startTime.toString(TimeFormat);
+        if (!run.id.isNull())
+            text += Tab + RunId + run.id.toString(QUuid::WithoutBraces);
         break;
     case RunEvent::StepShown:
         text += step + Shown;

@@ -12,20 +12,23 @@ struct RunRecord;
 // the station takes can hold a tab), first the milliseconds since the run's start:
 //
 //     0       начало  код: К-17  обследуемый: Ёлкина А.Б.  дата: 2026-12-22  время: 09:30:00.000
+//                     прохождение: 5f0c8a3e-6d1b-4c2e-9a47-1b2c3d4e5f60
 //     0       шаг 0   на экране
 //     1520    шаг 0   выбран балл 4
 //     2100    шаг 0   продолжение
 //     905000  личные данные  Пол: Женский
 //     910050  конец   отчёт: /home/lab/Results/К-17.ZK.txt
 //
-// The writer and the recovery of interrupted runs share this one description.
+// The opening line ends in the run's id (RunRecord::id), on the same line; a journal written
+// before runs had one ends at the time, and still reads. The writer and the recovery of
+// interrupted runs share this one description.
 namespace JournalLines {
 
-// The event's line; an Opened event takes the code, name, date and start time from `run`.
+// The event's line; an Opened event takes the code, name, date, start time and id from `run`.
 QByteArray line(const RunEvent& event, const RunRecord& run);
 
-// The event of a line (without its LF); an Opened line fills in `run`'s code, name, date and
-// start time. None for a line that is not one of the journal's.
+// The event of a line (without its LF); an Opened line fills in `run`'s code, name, date, start
+// time and id (null where the line has none). None for a line that is not one of the journal's.
 std::optional<RunEvent> parse(QStringView line, RunRecord& run);
 
 } // namespace JournalLines

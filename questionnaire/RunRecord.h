@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <QUuid>
 #include <array>
 
 class Clock;
@@ -19,6 +20,9 @@ using ScaleScoreArray = std::array<double, Resource::ScaleCount>;
 // reports gets back. The step machine fills it in as the run goes.
 struct RunRecord
 {
+    // Names the run wherever its files lie (its journal's first line); null for a run read from
+    // a journal written before runs had one, or from a report.
+    QUuid id;
     QString code; // names the report file
     QString name; // surname and initials, as typed
     QDate date;   // of the start

@@ -40,6 +40,7 @@ void StepMachine::Start(const QString& code, const QString& name)
 
     RunRecord& run = m_state.run;
     run = RunRecord{};
+    run.id = QUuid::createUuid();
     run.code = code;
     run.name = name;
     takeStartReadings(run, m_clock);

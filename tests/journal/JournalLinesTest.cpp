@@ -19,6 +19,7 @@ class JournalLinesTest : public QObject
         run.name = QStringLiteral("Ёлкина А.Б.: \"И\" «Ко»");
         run.date = QDate(2026, 12, 22);
         run.startTime = QTime(9, 30, 0, 45);
+        run.id = QUuid::fromString(QStringLiteral("5f0c8a3e-6d1b-4c2e-9a47-1b2c3d4e5f60"));
         return run;
     }
 
@@ -31,7 +32,8 @@ private slots:
         QTest::newRow("opened") << E{.kind = E::Opened}
                                 << QStringLiteral("0\tначало\tкод: К-17\tобследуемый: Ёлкина "
                                                   "А.Б.: \"И\" «Ко»\tдата: 2026-12-22\tвремя: "
-                                                  "09:30:00.045\n");
+                                                  "09:30:00.045\tпрохождение: "
+                                                  "5f0c8a3e-6d1b-4c2e-9a47-1b2c3d4e5f60\n");
         QTest::newRow("shown") << E{.kind = E::StepShown, .ms = 2100, .step = 1}
                                << QStringLiteral("2100\tшаг 1\tна экране\n");
         QTest::newRow("chosen") << E{.kind = E::PointChosen, .ms = 3005, .step = 36, .point = 3}
@@ -78,7 +80,20 @@ private slots:
             QCOMPARE(read.name, opening().name);
             QCOMPARE(read.date, opening().date);
             QCOMPARE(read.startTime, opening().startTime);
+            QCOMPARE(read.id, opening().id);
         }
+    }
+
+    // A journal written before runs had an id still opens its run, with no id.
+    void openingWithoutAnId()
+    {
+        RunRecord read;
+        read.id = QUuid::createUuid();
+        QVERIFY(JournalLines::parse(QStringLiteral("0\tначало\tкод: К-17\tобследуемый: N\tдата: "
+                                                   "2026-12-22\tвремя: 09:30:00.045"),
+                                    read));
+        QCOMPARE(read.code, QStringLiteral("К-17"));
+        QVERIFY(read.id.isNull());
     }
 
     void strangeLinesGiveNothing_data()
@@ -98,6 +113,12 @@ private slots:
         QTest::newRow("opening without a code")
             << QStringLiteral("0\tначало\tкод: \tобследуемый: N\tдата: 2026-12-22\tвремя: "
                               "09:30:00.000");
+        QTest::newRow("opening with a damaged id")
+            << QStringLiteral("0\tначало\tкод: 1\tобследуемый: N\tдата: 2026-12-22\tвремя: "
+                              "09:30:00.000\tпрохождение: 5f0c8a3e-6d1b");
+        QTest::newRow("opening with a field too many")
+            << QStringLiteral("0\tначало\tкод: 1\tобследуемый: N\tдата: 2026-12-22\tвремя: "
+                              "09:30:00.000\tпрохождение: 5f0c8a3e-6d1b-4c2e-9a47-1b2c3d4e5f60\tx");
         QTest::newRow("finish without a report") << QStringLiteral("9\tконец\tотчёт: ");
     }
 

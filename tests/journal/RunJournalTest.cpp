@@ -3,6 +3,7 @@
 #include "SystemFileSystem.h"
 
 #include <QDir>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,7 +48,9 @@ private slots:
         QCOMPARE(r.journal.path(), open);
         QCOMPARE(lines(open),
                  (QStringList{QStringLiteral("0\tначало\tкод: К-17\tобследуемый: Ёлкина "
-                                             "А.Б.\tдата: 2026-12-22\tвремя: 09:30:00.000"),
+                                             "А.Б.\tдата: 2026-12-22\tвремя: 09:30:00.000\t"
+                                             "прохождение: ") +
+                                  r.core.state.run.id.toString(QUuid::WithoutBraces),
                               QStringLiteral("0\tшаг 0\tна экране")}));
 
         r.answerUpTo(3);
@@ -88,16 +91,22 @@ private slots:
         QCOMPARE(times[36], "36,7,2,1000,1000,2000,0\r");
     }
 
-    // The same code again: the earlier run's report, times and journal are all kept.
+    // The same code again: the earlier run's report, times and journal are all kept, and the
+    // runs are told apart by their ids.
     void secondRunOfACode()
     {
         const QTemporaryDir dir;
+        QSet<QUuid> ids;
         for (int run = 0; run < 2; ++run) {
             JournalRig r(dir.path(), systemFileSystem());
             r.startRun(QStringLiteral("A1"));
+            ids << r.core.state.run.id;
             r.answerUpTo(36);
             finish(r);
         }
+        // Each run is named by an id of its own.
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.contains(QUuid()));
         QCOMPARE(JournalRig::files(dir.filePath(QStringLiteral("Results"))),
                  (QStringList{
                      QStringLiteral("A1.ZK.journal.txt"), QStringLiteral("A1.ZK.journal.txt.1.bak"),
