@@ -48,6 +48,9 @@ void Station::handle(const StationEvent& event)
     case StationEvent::AboutBoxClose:
         AboutBoxClose();
         break;
+    case StationEvent::AboutBoxEscape:
+        AboutBoxEscape();
+        break;
     case StationEvent::bbContinueClick:
         bbContinueClick();
         break;
@@ -105,8 +108,17 @@ void Station::SystemCommand(int command)
         m_screen.aboutVisible = true;
 }
 
+bool Station::runUnderWay() const
+{
+    return m_screen.phase == ScreenPhase::Questionnaire || m_screen.phase == ScreenPhase::Finished;
+}
+
 void Station::BtnEnterClick()
 {
+    // The sign-in's action belongs to the screens before a run: from the example to the
+    // thank-you nothing starts another run (a second report header, a second journal).
+    if (runUnderWay())
+        return;
     SignInScreen& f = m_screen.signIn;
     if (m_state.SignInPassed) {
         if (!f.EditUser.isEmpty() && !f.EditPassword.isEmpty()) {
@@ -179,6 +191,9 @@ void Station::BtnExitClick()
 void Station::OKButtonClick()
 {
     m_screen.aboutVisible = false;
+    // During a run the box only names the program: it goes, and the step stays as it was.
+    if (runUnderWay())
+        return;
     m_screen.signIn.controlsShown = true;
     BtnEnterClick();
 }
@@ -186,6 +201,14 @@ void Station::OKButtonClick()
 void Station::AboutBoxClose()
 {
     m_screen.aboutVisible = false;
+}
+
+void Station::AboutBoxEscape()
+{
+    // Before a run Esc leaves the box as it is; during one it closes the box as its close box
+    // does, so that the respondent who opened it finds the way back by the keyboard too.
+    if (runUnderWay())
+        m_screen.aboutVisible = false;
 }
 
 void Station::bbContinueClick()

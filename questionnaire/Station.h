@@ -30,6 +30,7 @@ public:
     void BtnExitClick();
     void OKButtonClick();
     void AboutBoxClose(); // the About box's close box: hidden, without the OK action
+    void AboutBoxEscape();
     void bbContinueClick();
     void sbAnswerSelectClick(int point);
     void FormKeyDown(std::uint16_t virtualKey);
@@ -49,6 +50,8 @@ public:
     static const char* const RefusedTextNotice;
 
 private:
+    // From the example to the thank-you screen.
+    bool runUnderWay() const;
     void passSignIn();
     void clearNotice();
     void tellRecovery();

@@ -16,6 +16,7 @@ struct StationEvent
         BtnExitClick,
         OKButtonClick,
         AboutBoxClose,
+        AboutBoxEscape, // Esc pressed in the About box
         bbContinueClick,
         sbAnswerSelectClick, // value: the point
         FormKeyDown,         // value: the virtual-key code

@@ -1,5 +1,6 @@
 #include "FormControls.h"
 
+#include "FieldTextValidator.h"
 #include "GroupBox.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,15 @@
 #include <QPixmap>
 
 namespace FormControls {
+
+QLineEdit* lineField(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* field = place<QLineEdit>(parent, name, geometry);
+    FieldTextValidator::attach(field);
+    // The request goes up to the window, which opens no menu over a control.
+    field->setContextMenuPolicy(Qt::NoContextMenu);
+    return field;
+}
 
 QGroupBox* groupBox(QWidget* parent, const char* name, const QString& title, const QRect& geometry,
                     const QFont& font, const QColor& colour)

@@ -27,6 +27,10 @@ template <class Control> Control* place(QWidget* parent, const char* name, const
     return control;
 }
 
+// A one-line field of the station: it takes only what the report can hold (FieldTextValidator)
+// and has no context menu of its own (Qt's is in English; the keys Ctrl+C, Ctrl+V... stay).
+QLineEdit* lineField(QWidget* parent, const char* name, const QRect& geometry);
+
 QGroupBox* groupBox(QWidget* parent, const char* name, const QString& title, const QRect& geometry,
                     const QFont& font, const QColor& colour);
 

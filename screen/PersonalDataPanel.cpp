@@ -1,6 +1,5 @@
 #include "PersonalDataPanel.h"
 
-#include "FieldTextValidator.h"
 #include "FormControls.h"
 #include "PersonalDataLayout.h"
 #include "TextTable.h"
@@ -53,10 +52,9 @@ PersonalDataPanel::PersonalDataPanel(QWidget* parent) : QFrame(parent)
 
     for (std::size_t f = 0; f < Fields.size(); ++f) {
         const FieldLayout& layout = Fields[f];
-        auto* edit = place<QLineEdit>(this, layout.name, layout.geometry);
-        setTextColour(edit, Maroon);
         // The report file holds only what its code page can.
-        FieldTextValidator::attach(edit);
+        auto* edit = lineField(this, layout.name, layout.geometry);
+        setTextColour(edit, Maroon);
         m_fields[f] = edit;
         connect(edit, &QLineEdit::inputRejected, this, &PersonalDataPanel::textRefused);
         connect(edit, &QLineEdit::textEdited, this,

@@ -1,6 +1,5 @@
 #include "SignInPanel.h"
 
-#include "FieldTextValidator.h"
 #include "FontSetup.h"
 #include "FormControls.h"
 #include "ResourcePaths.h"
@@ -16,10 +15,9 @@ namespace {
 
 QLineEdit* field(QGroupBox* box, const char* name, const QFont& font)
 {
-    auto* edit = place<QLineEdit>(box, name, QRect(16, 28, 305, 28));
+    auto* edit = lineField(box, name, QRect(16, 28, 305, 28));
     Design::setFont(edit, font);
     setTextColour(edit, Qt::black);
-    FieldTextValidator::attach(edit);
     return edit;
 }
 

@@ -24,6 +24,9 @@ TextBox::TextBox(QWidget* parent, const QString& name, const QRect& geometry, co
     // Only read: the keyboard never stops here, so Tab passes it by and every key goes to the
     // window and the control that has the focus.
     setFocusPolicy(Qt::NoFocus);
+    // Nor has it a menu of its own (Qt's Copy and Select All, in English): a right click on it
+    // is one on the window's background, which opens the window menu.
+    setContextMenuPolicy(Qt::NoContextMenu);
     if (wrap == Wrap::None) {
         // Lines are as long as they were given, but still centred in the box's width.
         setLineWrapMode(FixedPixelWidth);

@@ -112,9 +112,11 @@ void TAboutBox::OKButtonClick()
 
 void TAboutBox::keyPressEvent(QKeyEvent* event)
 {
-    // Esc does nothing here; Enter presses the default button.
+    // Esc is told, not acted on (QDialog would reject and hide the box): the station decides
+    // whether it closes the box. Enter presses the default button.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        emit escapePressed();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -7,7 +7,8 @@
 class QPushButton;
 
 // The About box: names the program and is the way into the sign-in. It is an ordinary
-// non-modal window; OK reports okClicked(), its close box only hides it.
+// non-modal window; OK reports okClicked(), its close box closedByUser(), Esc
+// escapePressed(); what they do is the station's to decide.
 class TAboutBox : public QDialog
 {
     Q_OBJECT
@@ -21,6 +22,7 @@ public:
 signals:
     void okClicked();
     void closedByUser();
+    void escapePressed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

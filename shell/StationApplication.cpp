@@ -40,7 +40,9 @@ StationApplication::StationApplication(const Paths& paths, FileSystem& files)
     connect(&m_form, &TForm1::rendered, this, &StationApplication::noteFinish);
     connect(m_about, &TAboutBox::okClicked, this, &StationApplication::aboutOk);
     connect(m_about, &TAboutBox::closedByUser, this,
-            [this] { m_events.send(StationEvent{StationEvent::AboutBoxClose}); });
+            [this] { aboutGone(StationEvent::AboutBoxClose); });
+    connect(m_about, &TAboutBox::escapePressed, this,
+            [this] { aboutGone(StationEvent::AboutBoxEscape); });
     // The taskbar comes back however the program ends normally, not only through the close event.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &StationApplication::quitting);
 }
@@ -82,8 +84,15 @@ void StationApplication::tellResultsProblem()
 
 void StationApplication::aboutOk()
 {
-    m_events.send(StationEvent{StationEvent::OKButtonClick});
-    m_form.activateWindow();
+    aboutGone(StationEvent::OKButtonClick);
+}
+
+void StationApplication::aboutGone(StationEvent::Kind how)
+{
+    m_events.send(StationEvent{how});
+    // The keys go back to the main window's control that had them, at the step it showed.
+    if (!m_core.screen.aboutVisible)
+        m_form.activateWindow();
 }
 
 void StationApplication::renderAbout()

@@ -50,6 +50,8 @@ public:
 
 private:
     void aboutOk();
+    // OK, the close box or Esc: the core decides whether the box goes.
+    void aboutGone(StationEvent::Kind how);
     void renderAbout();
     void noteFinish();
     void quitting();

@@ -101,6 +101,14 @@ QString menuKey(MenuTrigger trigger)
     return QStringLiteral("alt+space");
 }
 
+// How the About box is closed.
+enum class AboutClosing
+{
+    Ok,
+    Escape,
+    CloseBox,
+};
+
 enum class Pick
 {
     Key,
@@ -1216,6 +1224,64 @@ private slots:
         STEP(startStation());
         STEP(signInExpectingBox(false));
         QCOMPARE(resultFiles(), recovered);
+        STEP(closeStation());
+    }
+
+    void aboutBoxDuringARun_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<MenuTrigger>("trigger");
+        QTest::addColumn<int>("closing");
+        QTest::newRow("the example, a right click, OK")
+            << 0 << MenuTrigger::RightClick << int(AboutClosing::Ok);
+        QTest::newRow("step 3, the Menu key, OK") << 3 << MenuTrigger::MenuKey << int(AboutClosing::Ok);
+        QTest::newRow("step 3, Shift+F10, Esc")
+            << 3 << MenuTrigger::ShiftF10 << int(AboutClosing::Escape);
+        QTest::newRow("step 3, the Menu key, the close box")
+            << 3 << MenuTrigger::MenuKey << int(AboutClosing::CloseBox);
+    }
+
+    // The window menu during a run: "О программе", then Return, Return, Return shows the About
+    // box, closes it and goes on from the same step with the same choice; the run is never
+    // started again (one journal, one opening line).
+    void aboutBoxDuringARun()
+    {
+        QFETCH(int, step);
+        QFETCH(MenuTrigger, trigger);
+        QFETCH(int, closing);
+        const QString code = QStringLiteral("E2E-A");
+        STEP(startStation());
+        STEP(answerUntil(code, QStringLiteral("Иванова А.Б."), step, true));
+        const int point = step == 0 ? 4 : Points.at(step - 1);
+        STEP(waitForJournal(code, QStringLiteral("\tшаг %1\tвыбран балл %2").arg(step).arg(point)));
+
+        STEP(openAboutBox(trigger));
+        switch (AboutClosing(closing)) {
+        case AboutClosing::Ok:
+            QVERIFY(press({QStringLiteral("Return")}));
+            break;
+        case AboutClosing::Escape:
+            QVERIFY(press({QStringLiteral("Escape")}));
+            break;
+        case AboutClosing::CloseBox:
+            m_desktop->requestClose(m_input->visibleWindows(AboutTitle).value(0));
+            break;
+        }
+        QVERIFY2(waitUntil([&] { return m_input->visibleWindows(AboutTitle).isEmpty(); }),
+                 why(QStringLiteral("the About box stayed")));
+        QVERIFY2(waitUntil([&] { return m_input->focusedWindow() == m_window; }),
+                 why(QStringLiteral("the main window did not take the keys back")));
+        // The choice is still there: Return goes on to the next step.
+        QVERIFY(press({QStringLiteral("Return")}));
+        STEP(waitForJournal(code, QStringLiteral("\tшаг %1\tна экране").arg(step + 1)));
+
+        const QStringList journals =
+            QDir(m_station->resultsFolder()).entryList({QStringLiteral("*journal*")}, QDir::Files);
+        QCOMPARE(journals, QStringList{code + QStringLiteral(".ZK.open.journal.txt")});
+        const QStringList lines =
+            textLines(m_station->resultsFolder() + QLatin1Char('/') + journals.value(0));
+        QCOMPARE(lines.filter(QStringLiteral("\tначало\t")).size(), 1);
+        QCOMPARE(lines.filter(QStringLiteral("\tшаг %1\tна экране").arg(step)).size(), 1);
         STEP(closeStation());
     }
 

@@ -255,20 +255,66 @@ private slots:
         QCOMPARE(r.errors.errors.size(), message ? 1 : 0);
     }
 
-    void okDuringTheQuestionnaireStartsAgain()
+    void aboutBoxDuringARunKeepsTheStep_data()
     {
+        QTest::addColumn<int>("step"); // 38: the thank-you screen
+        QTest::addColumn<StationEvent>("closing");
+        QTest::addColumn<bool>("closes");
+        const StationEvent ok{StationEvent::OKButtonClick};
+        const StationEvent closeBox{StationEvent::AboutBoxClose};
+        const StationEvent escape{StationEvent::AboutBoxEscape};
+        QTest::newRow("the example, OK") << 0 << ok << true;
+        QTest::newRow("the example, the close box") << 0 << closeBox << true;
+        QTest::newRow("step 3, Esc") << 3 << escape << true;
+        QTest::newRow("the personal data, OK") << 37 << ok << true;
+        QTest::newRow("the thank-you, OK") << 38 << ok << true;
+        QTest::newRow("the thank-you, Esc") << 38 << escape << true;
+        QTest::newRow("step 3, the sign-in's Enter action")
+            << 3 << StationEvent{StationEvent::BtnEnterClick} << false;
+    }
+
+    // From the example to the thank-you the About box may be opened, and whichever way it goes
+    // the run stays at its step with its choice: no second Start, no second report header.
+    void aboutBoxDuringARunKeepsTheStep()
+    {
+        QFETCH(int, step);
+        QFETCH(StationEvent, closing);
+        QFETCH(bool, closes);
         Rig r;
         r.station.OKButtonClick();
         r.type(QStringLiteral("7"), QStringLiteral("Сидоров"));
         r.station.BtnEnterClick();
-        r.station.FormKeyDown('4');
-        r.station.FormKeyDown(VkReturn);
-        QCOMPARE(r.state.StepNo, 1);
+        while (r.state.StepNo < step && r.screen.phase != ScreenPhase::Finished) {
+            r.station.FormKeyDown('2');
+            r.station.FormKeyDown(VkReturn);
+        }
+        if (step < 37)
+            r.station.FormKeyDown('3');
+        const ScreenPhase phase = r.screen.phase;
+        const int pressed = r.screen.survey.scale.PressedPoint();
+        const QStringList reportCalls = r.report.calls;
 
         r.station.SystemCommand(AboutCommand);
-        r.station.OKButtonClick();
-        QCOMPARE(r.state.StepNo, 0);
-        QCOMPARE(r.report.calls.size(), 2);
+        QVERIFY(r.screen.aboutVisible);
+        r.station.handle(closing);
+        QCOMPARE(r.screen.aboutVisible, !closes);
+        r.station.AboutBoxClose();
+        QCOMPARE(r.state.StepNo, step);
+        QCOMPARE(r.screen.phase, phase);
+        QCOMPARE(r.screen.survey.scale.PressedPoint(), pressed);
+        QCOMPARE(r.report.calls, reportCalls);
+        QCOMPARE(r.report.calls.count(QStringLiteral("header 7 Сидоров")), 1);
+    }
+
+    // Before a run Esc leaves the About box where it is: the way into the sign-in is OK.
+    void escapeKeepsTheAboutBoxBeforeARun()
+    {
+        Rig r;
+        r.station.FormCreate();
+        r.station.SystemCommand(AboutCommand);
+        r.station.AboutBoxEscape();
+        QVERIFY(r.screen.aboutVisible);
+        QVERIFY(!r.state.SignInPassed);
     }
 
     void keysDriveTheRun()
