@@ -244,8 +244,8 @@ void FocusTest::keySequences()
         QCOMPARE(focusProblem(f), QString());
 }
 
-// What the respondent types on the thank-you screen reaches no field: the operator's About and
-// OK start the next run under the code the operator typed, not under the respondent's keys.
+// What the respondent types on the thank-you screen reaches no field, and the About box's OK
+// starts no run there.
 void FocusTest::typingAfterTheFinishChangesNoRun()
 {
     ScreenFixture f;
@@ -254,7 +254,8 @@ void FocusTest::typingAfterTheFinishChangesNoRun()
     QCOMPARE(f.model.signIn.EditUser, QStringLiteral("R-17"));
     f.recording.calls.clear();
     f.confirmAbout();
-    QCOMPARE(f.recording.calls.value(0), QStringLiteral("header R-17 Иванов И.И."));
+    QCOMPARE(f.recording.calls, QStringList());
+    QCOMPARE(f.model.phase, ScreenPhase::Finished);
 }
 
 void FocusTest::noFocusMarkOnCaptions_data()

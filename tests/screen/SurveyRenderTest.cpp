@@ -90,7 +90,7 @@ private slots:
     void signInScreen();
     void hiddenFocusTargetWaits();
     void mouseRunWritesReport();
-    void secondStartReusesScale();
+    void enterDuringARunKeepsTheScale();
 };
 
 void SurveyRenderTest::milestones_data()
@@ -363,27 +363,24 @@ void SurveyRenderTest::mouseRunWritesReport()
     QVERIFY(f.platform.calls.contains(QStringLiteral("sound ID_FINISH")));
 }
 
-void SurveyRenderTest::secondStartReusesScale()
+void SurveyRenderTest::enterDuringARunKeepsTheScale()
 {
     ScreenFixture f;
     f.startRun();
     f.goToStep(34);
     QCOMPARE(visiblePoints(f), (QList<int>{1, 2, 3}));
 
-    // A second run over the same window, as an Enter on the identification fields starts it.
+    // The sign-in's Enter action, as the identification's fields would still start a run: the
+    // scale is neither built again nor widened.
     f.send(StationEvent{StationEvent::BtnEnterClick});
-    QCOMPARE(f.model.survey.scale.buildCount(), 2);
-
+    f.confirmAbout();
+    QCOMPARE(f.model.survey.scale.buildCount(), 1);
     QGroupBox* box = f.control<QGroupBox>("gbAnswer");
     QCOMPARE(box->findChildren<QPushButton*>().size(), 7);
-    QCOMPARE(box->findChildren<CaptionBox*>().size(), 7);
-    QCOMPARE(box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 22); // and Shape2
-    QCOMPARE(visiblePoints(f), (QList<int>{1, 2, 3, 4, 5, 6, 7}));
-    QCOMPARE(visibleCaptions(f), (QList<int>{1, 4, 7}));
-    QCOMPARE(box->geometry(), QRect(8, 496, 1007, 185));
-    QCOMPARE(f.form->answerScale().Shape2()->width(), 853);
-    QCOMPARE(f.scaleButton(1)->group()->checkedId(), -1);
-    QCOMPARE(f.control<QGroupBox>("gbQuestions")->title(), QStringLiteral("Пример вопроса:"));
+    QCOMPARE(visiblePoints(f), (QList<int>{1, 2, 3}));
+    QCOMPARE(f.state.StepNo, 34);
+    QCOMPARE(f.control<QGroupBox>("gbQuestions")->title(),
+             QStringLiteral("Часть 4. Ваше отношение к работе"));
 }
 
 QTEST_MAIN(SurveyRenderTest)
