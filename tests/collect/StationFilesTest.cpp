@@ -182,9 +182,11 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("why");
         QTest::newRow("folder") << "folder" << QStringLiteral("это папка, а не файл");
+        // Links and pipes of the kind a station's folder gets are made here only on Unix (Qt makes
+        // a shortcut file on Windows).
+#ifdef Q_OS_UNIX
         QTest::newRow("link to nothing")
             << "dangling" << QStringLiteral("ссылка на файл, которого нет");
-#ifdef Q_OS_UNIX
         const QString special =
             QStringLiteral("не обычный файл (канал, устройство или сокет): не читается");
         QTest::newRow("named pipe") << "fifo" << special;
@@ -200,9 +202,9 @@ private slots:
         const QString times = dir.filePath("A1.ZK.times.csv");
         if (kind == "folder")
             QVERIFY(QDir().mkdir(times));
+#ifdef Q_OS_UNIX
         else if (kind == "dangling")
             QVERIFY(QFile::link(dir.filePath("gone.csv"), times));
-#ifdef Q_OS_UNIX
         else if (kind == "fifo")
             QCOMPARE(::mkfifo(QFile::encodeName(times).constData(), 0600), 0);
         else if (kind == "device")
