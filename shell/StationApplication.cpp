@@ -23,11 +23,12 @@ InstallationLayout::Results resultsFolder(const StationApplication::Paths& paths
 
 } // namespace
 
-StationApplication::StationApplication(const Paths& paths, FileSystem& files)
+StationApplication::StationApplication(const Paths& paths, FileSystem& files,
+                                       const QString& claimHolder)
     : m_files(files), m_settings(paths.settings), m_credentials(m_settings.credentials()),
       m_results(resultsFolder(paths, m_settings)), m_store(m_results.folder, paths.fallback, files),
       m_maximised(new MaximisedWindow(&m_form)),
-      m_platform(PlatformServices::create(&m_form, TaskbarKeeping::forStation())),
+      m_platform(PlatformServices::create(&m_form, TaskbarKeeping::forStation(claimHolder))),
       m_errors(&m_form), m_report(m_clock, RegionalFormats::fromSystem(), m_store, m_errors),
       m_journal(m_store, files, m_errors),
       m_core(StationPorts{m_report, m_clock, m_platform->platform(), m_credentials, m_errors,

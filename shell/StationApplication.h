@@ -36,7 +36,9 @@ public:
     };
 
     // `files`: the file operations of the reports and journals; tests stop them half-way.
-    explicit StationApplication(const Paths& paths, FileSystem& files = systemFileSystem());
+    // `claimHolder`: of the session's claim the station holds (SessionClaim), for its guardian.
+    explicit StationApplication(const Paths& paths, FileSystem& files = systemFileSystem(),
+                                const QString& claimHolder = {});
     ~StationApplication() override;
 
     // Runs the window's create event and shows it maximised.

@@ -7,10 +7,12 @@
 #include "HeapHousekeeping.h"
 #include "HiddenPanels.h"
 #include "QuitOnSignals.h"
+#include "SessionClaim.h"
 #include "StationApplication.h"
 #include "StationCommandLine.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <algorithm>
 #include <cstdio>
 
@@ -63,8 +65,16 @@ int stationMain(int argc, char** argv, FileSystem& files)
     QApplication::setApplicationName(QStringLiteral("ORIN-ZK.Demo"));
     FontSetup::installFontSubstitutes();
 
+    // One station per desktop session: a second one would hide and give back the same panels.
+    const std::unique_ptr<SessionClaim> claim = SessionClaim::take();
+    if (!claim) {
+        QMessageBox box(QMessageBox::Warning, QApplication::applicationName(),
+                        QString::fromUtf8(SessionClaim::TakenMessage), QMessageBox::Ok);
+        box.exec();
+        return 1;
+    }
     const QuitOnSignals quitOnSignals;
-    StationApplication station{StationApplication::Paths{}, files};
+    StationApplication station{StationApplication::Paths{}, files, claim->holder()};
     station.start();
     return app.exec();
 }

@@ -1,16 +1,37 @@
 #include "HiddenPanels.h"
 
+#include "SystemFileSystem.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 
 namespace {
 
 constexpr QByteArrayView Keyword = "hidden";
 // No station hides more panels than this; a longer record is damaged.
 constexpr qsizetype MaxIds = 64;
+
+// A new file of the user's alone, in the record's folder, that then takes the record's name.
+// Created only where nothing has the new file's name (a link there is removed first).
+bool writeRecord(const QString& path, const QByteArray& text)
+{
+    const QString fresh = path + QStringLiteral(".new");
+    QFile::remove(fresh);
+    QFile record(fresh);
+    if (!record.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        record.write(text) != text.size() || !record.flush()) {
+        record.remove();
+        return false;
+    }
+    record.close();
+    if (systemFileSystem().replace(fresh, path))
+        return true;
+    QFile::remove(fresh);
+    return false;
+}
 
 } // namespace
 
@@ -87,7 +108,7 @@ void HiddenPanels::dropRecord(const QString& path, const QByteArray& told)
 
 std::vector<unsigned long> HiddenPanels::leftHidden() const
 {
-    if (m_keeping.recordPath.isEmpty())
+    if (m_keeping.recordPath.isEmpty() || QFileInfo(m_keeping.recordPath).isSymLink())
         return {};
     QFile record(m_keeping.recordPath);
     if (!record.open(QIODevice::ReadOnly))
@@ -103,9 +124,7 @@ void HiddenPanels::note(const std::vector<unsigned long>& hidden)
         if (hidden.empty()) {
             QFile::remove(m_keeping.recordPath);
         } else if (QDir().mkpath(QFileInfo(m_keeping.recordPath).absolutePath())) {
-            QSaveFile record(m_keeping.recordPath);
-            if (record.open(QIODevice::WriteOnly) && record.write(text) == text.size())
-                record.commit();
+            writeRecord(m_keeping.recordPath, text);
         }
     }
     if (!hidden.empty() && !m_guardian)
@@ -123,7 +142,7 @@ void HiddenPanels::startGuardian()
     auto guardian = std::make_unique<QProcess>();
     guardian->setProgram(m_keeping.guardianProgram);
     guardian->setArguments(QStringList{QString::fromLatin1(GuardianOption)} +
-                           TaskbarGuardian::prepare(*guardian, m_keeping.recordPath));
+                           TaskbarGuardian::prepare(*guardian, m_keeping));
     guardian->setStandardOutputFile(QProcess::nullDevice());
     guardian->setStandardErrorFile(QProcess::nullDevice());
     guardian->start(QIODevice::WriteOnly);

@@ -19,11 +19,15 @@ class QProcess;
 class HiddenPanels final
 {
 public:
-    // Where the record and the guardian come from; an empty one is left out (tests).
+    // Where the record and the guardian come from; an empty one is left out (tests). The
+    // guardian is told the display (X) and the holder of the session's claim (SessionClaim),
+    // which it waits to go before it takes the claim itself.
     struct Keeping
     {
         QString recordPath;
         QString guardianProgram;
+        QString displayName = {};
+        QString claimHolder = {};
     };
 
     explicit HiddenPanels(Keeping keeping);
@@ -34,9 +38,12 @@ public:
 
     const QString& recordPath() const { return m_keeping.recordPath; }
 
-    // What an earlier station left hidden when it ended without giving it back.
+    // What an earlier station left hidden when it ended without giving it back. A record that
+    // is a link names nothing.
     std::vector<unsigned long> leftHidden() const;
-    // What is hidden now; empty once everything is shown again.
+    // What is hidden now; empty once everything is shown again. The record is written as a new
+    // file of the user's alone (0600) that takes the record's name: whatever had that name (a
+    // link, say) is replaced, never written through.
     void note(const std::vector<unsigned long>& hidden);
 
     // The record's one line, which the guardian is told too: "hidden" and the ids in hex.
@@ -75,11 +82,12 @@ namespace TaskbarGuardian {
 
 // The guardian's arguments after GuardianOption, and what its process needs to outlive the
 // station (its own session; the station's process handle).
-QStringList prepare(QProcess& process, const QString& recordPath);
+QStringList prepare(QProcess& process, const HiddenPanels::Keeping& keeping);
 
 // The guardian's whole run, from GuardianOption on: it reads the lines the station sends until
-// the station is gone, then shows what the last one names and drops the record. Returns the
-// exit status.
+// the station is gone, then, holding the session's claim, shows what the last one names and
+// drops the record. When another station has taken the claim first, it leaves both to that
+// one, which takes over the record. Returns the exit status.
 int run(const QStringList& arguments);
 
 } // namespace TaskbarGuardian

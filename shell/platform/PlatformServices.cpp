@@ -13,6 +13,7 @@
 #include "X11Connection.h"
 #include "X11KeyboardLayouts.h"
 #include "X11Pointer.h"
+#include "X11SessionClaim.h"
 #include "X11Taskbar.h"
 #endif
 #if defined(ORIN_WITH_WIN32)
@@ -46,9 +47,9 @@ QString recordPath(const TaskbarKeeping& keeping, QStandardPaths::StandardLocati
 
 } // namespace
 
-TaskbarKeeping TaskbarKeeping::forStation()
+TaskbarKeeping TaskbarKeeping::forStation(const QString& claimHolder)
 {
-    return TaskbarKeeping{QString(), QCoreApplication::applicationFilePath()};
+    return TaskbarKeeping{QString(), QCoreApplication::applicationFilePath(), claimHolder};
 }
 
 std::unique_ptr<PlatformServices> PlatformServices::create(QWidget* mainWindow,
@@ -64,17 +65,18 @@ std::unique_ptr<PlatformServices> PlatformServices::create(QWidget* mainWindow,
 
 #if defined(ORIN_WITH_X11)
     if (kind == QLatin1String("xcb")) {
-        if (std::shared_ptr<X11Connection> connection = X11Connection::open()) {
+        if (std::shared_ptr<X11Connection> connection =
+                X11Connection::open(X11SessionClaim::qtDisplayName())) {
             Display* display = connection->display();
             services->m_connection = connection;
             services->m_layouts = std::make_unique<X11KeyboardLayouts>(display);
             // X windows live as long as their server: the record lives in the runtime folder,
             // which goes with the session, and names the display.
-            services->m_hiddenPanels = std::make_unique<HiddenPanels>(
-                HiddenPanels::Keeping{recordPath(keeping, QStandardPaths::RuntimeLocation,
-                                                 QStringLiteral("orin-zk-taskbar-%1.record")
-                                                     .arg(fileNamePart(connection->name()))),
-                                      keeping.guardianProgram});
+            services->m_hiddenPanels = std::make_unique<HiddenPanels>(HiddenPanels::Keeping{
+                recordPath(keeping, QStandardPaths::RuntimeLocation,
+                           QStringLiteral("orin-zk-taskbar-%1.record")
+                               .arg(fileNamePart(connection->name()))),
+                keeping.guardianProgram, connection->name(), keeping.claimHolder});
             services->m_taskbar = std::make_unique<X11Taskbar>(display, *services->m_hiddenPanels);
             services->m_pointer = std::make_unique<X11Pointer>(display);
         }
@@ -87,7 +89,7 @@ std::unique_ptr<PlatformServices> PlatformServices::create(QWidget* mainWindow,
         services->m_hiddenPanels = std::make_unique<HiddenPanels>(
             HiddenPanels::Keeping{recordPath(keeping, QStandardPaths::AppLocalDataLocation,
                                              QStringLiteral("taskbar.record")),
-                                  keeping.guardianProgram});
+                                  keeping.guardianProgram, QString(), keeping.claimHolder});
         services->m_taskbar = std::make_unique<Win32Taskbar>(*services->m_hiddenPanels);
         services->m_pointer = std::make_unique<Win32Pointer>();
         services->m_windowMenu = std::make_unique<Win32SystemMenu>(mainWindow);

@@ -9,19 +9,22 @@
 class HiddenPanels;
 class QWidget;
 
-// Where the taskbar's hiding is kept (HiddenPanels): the folder of its record, and the program
-// run as its guardian. Empty: the user's runtime folder (Linux) or local data folder (Windows);
-// no guardian.
+// Where the taskbar's hiding is kept (HiddenPanels): the folder of its record, the program run
+// as its guardian, and the holder of the session's claim (SessionClaim) that the guardian waits
+// for. Empty: the user's runtime folder (Linux) or local data folder (Windows); no guardian; no
+// claim.
 struct TaskbarKeeping
 {
     QString recordFolder;
     QString guardianProgram;
+    QString claimHolder = {};
 
     // The station's own: the default folder, and this executable as the guardian.
-    static TaskbarKeeping forStation();
+    static TaskbarKeeping forStation(const QString& claimHolder);
 };
 
-// Owns the platform layer of the running desktop and hands it out as a Platform bundle.
+// Owns the platform layer of the running desktop and hands it out as a Platform bundle. On X
+// every request goes to the display Qt opened (`-display NAME`, else $DISPLAY).
 // The kind is chosen by Qt's platform plugin: "xcb" gets X11, "windows" gets Win32, anything
 // else (offscreen, wayland, minimal) gets stand-ins that do nothing and the station's own
 // window menu. Sounds play through Qt Multimedia except on "offscreen", loaded only once the

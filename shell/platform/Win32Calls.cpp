@@ -9,11 +9,36 @@ HWND findTaskbar()
     return FindWindowW(L"Shell_TrayWnd", nullptr);
 }
 
-bool setWindowShown(HWND window, bool shown)
+namespace {
+
+constexpr const wchar_t* HiddenMark = L"ORIN-ZK.Demo.Hidden";
+
+} // namespace
+
+bool isWindowShown(HWND window)
+{
+    return window && IsWindowVisible(window);
+}
+
+void hideMarked(HWND window)
 {
     if (!window)
+        return;
+    SetPropW(window, HiddenMark, reinterpret_cast<HANDLE>(1));
+    ShowWindow(window, SW_HIDE);
+}
+
+bool isMarkedHidden(HWND window)
+{
+    return window && GetPropW(window, HiddenMark) != nullptr;
+}
+
+bool showHiddenTaskbar(HWND window)
+{
+    if (!isMarkedHidden(window))
         return false;
-    ShowWindow(window, shown ? SW_SHOW : SW_HIDE);
+    RemovePropW(window, HiddenMark);
+    ShowWindow(window, SW_SHOW);
     return true;
 }
 
@@ -158,6 +183,24 @@ void waitForProcessEnd(std::uintptr_t handle)
 {
     if (handle != 0)
         WaitForSingleObject(reinterpret_cast<HANDLE>(handle), INFINITE);
+}
+
+std::uintptr_t openSessionMutex(const wchar_t* name)
+{
+    return reinterpret_cast<std::uintptr_t>(CreateMutexW(nullptr, FALSE, name));
+}
+
+bool tryOwnMutex(std::uintptr_t mutex)
+{
+    const DWORD result = WaitForSingleObject(reinterpret_cast<HANDLE>(mutex), 0);
+    return result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
+}
+
+void closeMutex(std::uintptr_t mutex, bool owned)
+{
+    if (owned)
+        ReleaseMutex(reinterpret_cast<HANDLE>(mutex));
+    CloseHandle(reinterpret_cast<HANDLE>(mutex));
 }
 
 std::size_t readStandardInput(char* buffer, std::size_t size)

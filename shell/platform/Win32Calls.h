@@ -14,8 +14,13 @@ namespace Win32 {
 
 // The taskbar: the top-level window of class "Shell_TrayWnd", or null when there is none.
 HWND findTaskbar();
-// Hides or shows a top-level window; false when there is no such window.
-bool setWindowShown(HWND window, bool shown);
+// The taskbar hidden by the station carries its mark, so that only a taskbar it hid is ever
+// shown again by it (or its guardian, or its next start): hides the window and marks it;
+// whether it is marked; shows it and drops the mark if it carries one (false otherwise).
+bool isWindowShown(HWND window);
+void hideMarked(HWND window);
+bool isMarkedHidden(HWND window);
+bool showHiddenTaskbar(HWND window);
 // Whether the work area (where maximised windows go) is the whole primary screen: no desktop
 // toolbar keeps room on it. True when the system does not say.
 bool workAreaIsWholeScreen();
@@ -57,6 +62,12 @@ void stopWatchingSystemCommands(HWND window, SystemCommandHandler handler);
 std::uintptr_t inheritableHandleOfThisProcess();
 // Blocks until the process of such a handle has ended.
 void waitForProcessEnd(std::uintptr_t handle);
+// The session's one station: a mutex of this name (created when missing), 0 on failure; owning
+// it without waiting (an abandoned one, whose owner ended, counts as owned); closing it, given up
+// first when `owned`.
+std::uintptr_t openSessionMutex(const wchar_t* name);
+bool tryOwnMutex(std::uintptr_t mutex);
+void closeMutex(std::uintptr_t mutex, bool owned);
 // Reads what comes on the standard input into `buffer`; 0 once it has ended (its writer closed
 // it, or is gone).
 std::size_t readStandardInput(char* buffer, std::size_t size);

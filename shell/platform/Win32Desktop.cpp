@@ -10,15 +10,18 @@ void Win32KeyboardLayouts::activate(const QString& layoutId)
 
 bool Win32Taskbar::hide()
 {
-    // Hidden whether or not an earlier station left it so: it comes back at this one's end.
-    // Kept before it goes, so that whatever happens next it comes back.
     const HWND taskbar = Win32::findTaskbar();
     // Without the system's taskbar, room kept on the screen belongs to another shell's bar.
     if (!taskbar)
         return Win32::workAreaIsWholeScreen();
+    // A taskbar shown now, or one an earlier station hid (it carries the mark): it comes back
+    // at this one's end. One that someone else hid stays as it is.
+    if (!Win32::isWindowShown(taskbar) && !Win32::isMarkedHidden(taskbar))
+        return true;
+    // Kept before it goes, so that whatever happens next it comes back.
     m_kept.note({static_cast<unsigned long>(reinterpret_cast<quintptr>(taskbar))});
-    if (Win32::setWindowShown(taskbar, false))
-        m_hidden = true;
+    Win32::hideMarked(taskbar);
+    m_hidden = true;
     return true;
 }
 
@@ -28,7 +31,7 @@ void Win32Taskbar::show()
     if (!m_hidden)
         return;
     m_hidden = false;
-    Win32::setWindowShown(Win32::findTaskbar(), true);
+    Win32::showHiddenTaskbar(Win32::findTaskbar());
     m_kept.note({});
 }
 

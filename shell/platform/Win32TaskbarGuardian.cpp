@@ -4,16 +4,17 @@
 
 #include "HiddenPanels.h"
 #include "Win32Calls.h"
+#include "Win32SessionClaim.h"
 
 #include <QProcess>
 
 namespace TaskbarGuardian {
 
-QStringList prepare(QProcess&, const QString& recordPath)
+QStringList prepare(QProcess&, const HiddenPanels::Keeping& keeping)
 {
     // The guardian inherits a handle of the station's process; it stays open in the station for
     // its whole run.
-    return {recordPath, QString::number(Win32::inheritableHandleOfThisProcess())};
+    return {keeping.recordPath, QString::number(Win32::inheritableHandleOfThisProcess())};
 }
 
 int run(const QStringList& arguments)
@@ -28,7 +29,11 @@ int run(const QStringList& arguments)
     // The pipe also ends when the station closes it on its way out: the station itself is
     // waited for before the taskbar is shown.
     Win32::waitForProcessEnd(static_cast<std::uintptr_t>(arguments.value(2).toULongLong()));
-    Win32::setWindowShown(Win32::findTaskbar(), true);
+    // The station's claim went with its process; a station started since may have it now.
+    const auto claim = Win32SessionClaim::take(false);
+    if (!claim)
+        return 0; // that station has the record, and gives the taskbar back itself
+    Win32::showHiddenTaskbar(Win32::findTaskbar());
     HiddenPanels::dropRecord(recordPath, told.line());
     return 0;
 }

@@ -59,6 +59,22 @@ Atom dockAtom(Display* display)
     return X11Properties::existingAtom(display, "_NET_WM_WINDOW_TYPE_DOCK");
 }
 
+// The mark a dock carries while the station keeps it hidden: only a window that carries it is
+// ever mapped again by a station, its guardian or its next start, whatever a record names.
+constexpr const char* HiddenMark = "_ORIN_ZK_HIDDEN";
+
+bool isMarked(Display* display, Window window)
+{
+    return !X11Properties::longs(display, window, HiddenMark, XA_CARDINAL).empty();
+}
+
+void mark(Display* display, Window window)
+{
+    const long one = 1;
+    XChangeProperty(display, window, XInternAtom(display, HiddenMark, False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&one), 1);
+}
+
 // What the panel reserves of the screen's edges (_NET_WM_STRUT_PARTIAL, or the older
 // _NET_WM_STRUT): left, right, top, bottom first.
 ScreenEdges strutOf(Display* display, Window window)
@@ -111,9 +127,11 @@ bool X11Taskbar::hide()
     X11ErrorTrap trap(m_display);
     const Atom dock = dockAtom(m_display);
     std::vector<unsigned long> found = m_kept.leftHidden();
-    // Only what is still an unmapped dock: the earlier station's ids may name other windows now.
+    // Only what is still an unmapped dock that a station hid: the earlier station's ids may
+    // name other windows now, and a record may name what no station hid.
     std::erase_if(found, [&](Window window) {
-        return !isDock(m_display, window, dock) || isMapped(m_display, window);
+        return !isDock(m_display, window, dock) || isMapped(m_display, window) ||
+               !isMarked(m_display, window);
     });
     const std::vector<unsigned long> mapped = mappedDocks();
     found.insert(found.end(), mapped.begin(), mapped.end());
@@ -127,6 +145,7 @@ bool X11Taskbar::hide()
     ScreenEdges reserved;
     for (const Window window : mapped) {
         reserved |= strutOf(m_display, window);
+        mark(m_display, window);
         XUnmapWindow(m_display, window);
     }
     // Room the window manager keeps beyond what the docks going now reserved belongs to a panel
@@ -147,8 +166,10 @@ void X11Taskbar::mapDocks(Display* display, const std::vector<unsigned long>& wi
     X11ErrorTrap trap(display);
     const Atom dock = dockAtom(display);
     for (const Window window : windows) {
-        if (isDock(display, window, dock))
+        if (isDock(display, window, dock) && isMarked(display, window)) {
+            XDeleteProperty(display, window, XInternAtom(display, HiddenMark, False));
             XMapWindow(display, window);
+        }
     }
     XSync(display, False);
 }

@@ -4,6 +4,7 @@
 
 #include "HiddenPanels.h"
 #include "X11Connection.h"
+#include "X11SessionClaim.h"
 #include "X11Taskbar.h"
 
 #include <QProcess>
@@ -13,17 +14,18 @@
 
 namespace TaskbarGuardian {
 
-QStringList prepare(QProcess& process, const QString& recordPath)
+QStringList prepare(QProcess& process, const HiddenPanels::Keeping& keeping)
 {
     // A session of its own: Ctrl+C in the terminal of `make run`, or a hang-up of that terminal,
     // reaches the station's process group, not the guardian.
     process.setChildProcessModifier([] { ::setsid(); });
-    return {recordPath};
+    return {keeping.recordPath, keeping.displayName, keeping.claimHolder};
 }
 
 int run(const QStringList& arguments)
 {
     const QString recordPath = arguments.value(1);
+    const QString displayName = arguments.value(2);
     // Stray signals of the station's terminal are not the station's end.
     std::signal(SIGINT, SIG_IGN);
     std::signal(SIGHUP, SIG_IGN);
@@ -42,7 +44,11 @@ int run(const QStringList& arguments)
     const std::vector<unsigned long> hidden = told.hidden();
     if (hidden.empty())
         return 0;
-    if (const auto connection = X11Connection::open())
+    // The station's claim goes with its connection, a moment after its process.
+    const auto claim = X11SessionClaim::take(displayName, arguments.value(3));
+    if (!claim)
+        return 0; // another station runs on the display now, and has the record
+    if (const auto connection = X11Connection::open(displayName))
         X11Taskbar::mapDocks(connection->display(), hidden);
     HiddenPanels::dropRecord(recordPath, told.line());
     return 0;

@@ -53,16 +53,17 @@ bool StationInstall::setOperator(const QString& name, const QString& password)
     return true;
 }
 
-bool StationInstall::start(const QByteArray& displayName, const QStringList& added)
+QProcessEnvironment StationInstall::environment(const QByteArray& displayName,
+                                                const QStringList& added)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString& variable : added)
-        environment.insert(variable.section(QLatin1Char('='), 0, 0),
-                           variable.section(QLatin1Char('='), 1));
     // The test program itself runs offscreen; the station goes to the test's X server.
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(displayName));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    for (const QString& variable : added)
+        environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                           variable.section(QLatin1Char('='), 1));
     // Whatever the station keeps outside its folder (a report it could not save there, say)
     // stays inside the installation too, where the test looks for it.
     for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
@@ -73,15 +74,33 @@ bool StationInstall::start(const QByteArray& displayName, const QStringList& add
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    m_station.setProcessEnvironment(environment);
+    return environment;
+}
+
+bool StationInstall::start(const QByteArray& displayName, const QStringList& added,
+                           const QStringList& arguments)
+{
+    m_station.setProcessEnvironment(environment(displayName, added));
     m_station.setProcessChannelMode(QProcess::MergedChannels);
     m_station.setWorkingDirectory(m_folder.path());
-    m_station.start(m_executable, QStringList{});
+    m_station.start(m_executable, arguments);
     if (!m_station.waitForStarted(10000)) {
         m_error = QStringLiteral("the station did not start: %1").arg(m_station.errorString());
         return false;
     }
     return true;
+}
+
+std::unique_ptr<QProcess> StationInstall::startAnother(const QByteArray& displayName)
+{
+    auto station = std::make_unique<QProcess>();
+    station->setProcessEnvironment(environment(displayName, {}));
+    station->setProcessChannelMode(QProcess::MergedChannels);
+    station->setWorkingDirectory(m_folder.path());
+    station->start(m_executable, QStringList{});
+    if (!station->waitForStarted(10000))
+        m_error = QStringLiteral("the station did not start: %1").arg(station->errorString());
+    return station;
 }
 
 bool StationInstall::isRunning() const

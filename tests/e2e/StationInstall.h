@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <memory>
 
 // One installation of the station for one test: a copy of the executable in a fresh folder, so
 // that its Results folder and ORINMotiv.ini are the test's own, and the running station.
@@ -32,8 +33,12 @@ public:
     // Configures the operator's sign-in through the operator tool, the password from stdin.
     bool setOperator(const QString& name, const QString& password);
 
-    // `environment`: variables added to the station's.
-    bool start(const QByteArray& displayName, const QStringList& environment = {});
+    // `environment`: variables added to the station's (DISPLAY too), `arguments` its command
+    // line.
+    bool start(const QByteArray& displayName, const QStringList& environment = {},
+               const QStringList& arguments = {});
+    // Another station of this installation beside the first, whose end is the caller's to see.
+    std::unique_ptr<QProcess> startAnother(const QByteArray& displayName);
     bool isRunning() const;
     // Sends the running station a signal (SIGKILL, SIGSEGV...), as something outside it would.
     void sendSignal(int signal);
@@ -52,6 +57,8 @@ public:
     QString output();
 
 private:
+    QProcessEnvironment environment(const QByteArray& displayName, const QStringList& added);
+
     QTemporaryDir m_folder;
     QString m_executable;
     QProcess m_station;

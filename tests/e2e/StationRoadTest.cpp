@@ -218,9 +218,9 @@ class StationRoadTest : public QObject
 
     // The station's start-up, seen from outside: its window, the panel hidden before the window
     // came up, the English layout active whatever was active before.
-    void startStation(const QStringList& environment = {})
+    void startStation(const QStringList& environment = {}, const QStringList& arguments = {})
     {
-        QVERIFY2(m_station->start(m_server->displayName(), environment),
+        QVERIFY2(m_station->start(m_server->displayName(), environment, arguments),
                  qPrintable(m_station->error()));
         QVERIFY2(waitUntil([&] { return !m_input->visibleWindows(MainWindowTitle).isEmpty(); }),
                  why(QStringLiteral("the main window did not appear")));
@@ -1110,6 +1110,58 @@ private slots:
 
         STEP(startStation());
         STEP(closeStation());
+    }
+
+    // One station per display: a second start says so in one box and ends; the first keeps the
+    // panel hidden until it closes.
+    void secondStationOnTheDisplay()
+    {
+        STEP(startStation());
+        STEP(waitForStation());
+        const std::unique_ptr<QProcess> second = m_station->startAnother(m_server->displayName());
+        QVERIFY2(m_station->error().isEmpty(), qPrintable(m_station->error()));
+        XDesktop::Window box = 0;
+        QVERIFY2(waitUntil([&] {
+                     box = windowOfType(ApplicationTitle, "_NET_WM_WINDOW_TYPE_DIALOG");
+                     return box != 0 && m_input->focusedWindow() == box;
+                 }),
+                 "the second station showed no box");
+        QCOMPARE(m_input->visibleWindows(MainWindowTitle).size(), 1);
+        QTest::qWait(300);
+        QDir().mkpath(QStringLiteral(ORIN_SCREENSHOTS));
+        m_desktop->grabScreen().save(QStringLiteral(ORIN_SCREENSHOTS "/second-station.png"));
+        QVERIFY(press({QStringLiteral("Return")}));
+        QVERIFY2(second->waitForFinished(WaitMs), "the second station did not end");
+        QCOMPARE(second->exitCode(), 1);
+        QVERIFY2(!m_desktop->isMapped(m_dock), "the second station gave the panel back");
+        QVERIFY(m_station->isRunning());
+        STEP(closeStation());
+    }
+
+    void displayOption_data()
+    {
+        QTest::addColumn<int>("signal"); // 0: closed by the window manager's close button
+        QTest::newRow("closed") << 0;
+        QTest::newRow("kill -9") << int(SIGKILL);
+    }
+
+    // `-display NAME` takes every request there, whatever DISPLAY says: the panel, the keyboard
+    // layouts, the pointer, and the guardian's giving the panel back.
+    void displayOption()
+    {
+        QFETCH(int, signal);
+        STEP(startStation(
+            {QStringLiteral("DISPLAY=")},
+            {QStringLiteral("-display"), QString::fromLatin1(m_server->displayName())}));
+        STEP(answerUntil(QStringLiteral("E2E-D"), QStringLiteral("Петров П.П."), 0, false));
+        if (signal == 0) {
+            STEP(closeStation());
+            return;
+        }
+        m_station->sendSignal(signal);
+        QVERIFY(m_station->waitForEnd(WaitMs));
+        QVERIFY2(waitUntil([&] { return m_desktop->isMapped(m_dock); }, 2000),
+                 "the guardian did not give the panel back");
     }
 
     void killedRunIsRecovered_data()

@@ -241,6 +241,28 @@ private slots:
         QVERIFY2(QStringLiteral(ORIN_VERSION).startsWith(numbers), qPrintable(numbers));
     }
 
+    // One station per Windows session: a second start says so in one box and ends; the first
+    // keeps the taskbar hidden.
+    void secondStationInTheSession()
+    {
+        STEP(startStation());
+        QProcess second;
+        second.start(m_stationFolder + QStringLiteral("/ORINMotiv.exe"), {});
+        QVERIFY(second.waitForStarted(WaitMs));
+        HWND box = nullptr;
+        QVERIFY2(waitUntil([&] {
+                     box = visibleWindow(QStringLiteral("ORIN-ZK.Demo"));
+                     return box && GetForegroundWindow() == box;
+                 }),
+                 why(QStringLiteral("the second station showed no box")));
+        Win32Input::pressKey(VK_RETURN);
+        QVERIFY2(second.waitForFinished(WaitMs), "the second station did not end");
+        QCOMPARE(second.exitCode(), 1);
+        QVERIFY2(!m_tray->visible(), "the second station gave the taskbar back");
+        QVERIFY(m_station.state() == QProcess::Running);
+        QCOMPARE(visibleWindow(MainWindowTitle), m_window);
+    }
+
     // However the station ends, its guardian (the station run again with --taskbar-guardian)
     // gives the taskbar back: here the station is killed outright.
     void killedStationGivesTheTaskbarBack()

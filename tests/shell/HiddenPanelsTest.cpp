@@ -2,7 +2,9 @@
 
 #include "HiddenPanels.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,6 +72,36 @@ private slots:
 
         writeFile(path, "hidden 1a nonsense\n");
         QCOMPARE(next.leftHidden(), Ids{});
+    }
+
+    // The record is the user's alone, and a link in its place is neither read nor written
+    // through: the record replaces it.
+    void recordIsPrivate()
+    {
+#if !defined(Q_OS_UNIX)
+        QSKIP("links and modes are POSIX ones");
+#endif
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("other"));
+        writeFile(target, "hidden 1a\n");
+        const QString path = dir.filePath(QStringLiteral("taskbar.record"));
+        QVERIFY(QFile::link(target, path));
+        HiddenPanels panels({path, QString()});
+        QCOMPARE(panels.leftHidden(), Ids{});
+
+        panels.note({0x2c});
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(panels.leftHidden(), Ids{0x2c});
+        QFile other(target);
+        QVERIFY(other.open(QIODevice::ReadOnly));
+        QCOMPARE(other.readAll(), QByteArray("hidden 1a\n"));
+        constexpr auto OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                            QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(QFile::permissions(path) & (OwnerOnly | QFileDevice::ExeOwner | others),
+                 OwnerOnly);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2); // no leftover
     }
 
     // The guardian drops the record it was told about, not one a new station wrote since.

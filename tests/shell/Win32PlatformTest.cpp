@@ -61,8 +61,11 @@ private slots:
         QCOMPARE(Win32::findTaskbar(), tray.handle());
         Taskbar& taskbar = m_services->platform().taskbar;
 
-        // A taskbar that someone else hid is not shown by the station.
+        // A taskbar that someone else hid is not shown by the station, though it hid it too.
         ShowWindow(tray.handle(), SW_HIDE);
+        taskbar.show();
+        QVERIFY(!tray.visible());
+        taskbar.hide();
         taskbar.show();
         QVERIFY(!tray.visible());
         ShowWindow(tray.handle(), SW_SHOW);

@@ -254,8 +254,10 @@ private slots:
     {
         QTest::addColumn<QString>("named"); // what the record of an earlier station names
         QTest::addColumn<QString>("state");
-        QTest::newRow("a dock it left hidden") << "unmapped-dock"
+        QTest::newRow("a dock it left hidden") << "left-dock"
                                                << "mapped";
+        QTest::newRow("a hidden dock that no station hid") << "unmapped-dock"
+                                                           << "unmapped";
         QTest::newRow("a window that is no dock now") << "unmapped-normal"
                                                       << "unmapped";
         QTest::newRow("a window that is gone") << "gone"
@@ -263,15 +265,26 @@ private slots:
     }
 
     // What an earlier station left hidden (it ended with its guardian) is taken over by hide()
-    // and shown again by show(), where the id still names a dock.
+    // and shown again by show(), where the id still names a dock that a station hid: a record
+    // written by anyone else shows nothing.
     void earlierStationsRecord()
     {
         QFETCH(QString, named);
         QFETCH(QString, state);
         const Window root = DefaultRootWindow(m_x);
-        const Window window = named == QLatin1String("unmapped-dock")
-                                  ? makeWindow(root, "_NET_WM_WINDOW_TYPE_DOCK", false)
-                                  : makeWindow(root, "_NET_WM_WINDOW_TYPE_NORMAL", false);
+        const Window window =
+            named.endsWith(QLatin1String("dock"))
+                ? makeWindow(root, "_NET_WM_WINDOW_TYPE_DOCK", named == QLatin1String("left-dock"))
+                : makeWindow(root, "_NET_WM_WINDOW_TYPE_NORMAL", false);
+        XSync(m_x, False);
+        if (named == QLatin1String("left-dock")) {
+            // The earlier station hides it and ends without showing it.
+            platform().taskbar.hide();
+            m_services.reset();
+            XSync(m_x, False);
+            QCOMPARE(stateOf(window), QStringLiteral("unmapped"));
+            init();
+        }
         const Window dock = makeWindow(root, "_NET_WM_WINDOW_TYPE_DOCK", true);
         if (named == QLatin1String("gone")) {
             XDestroyWindow(m_x, window);
@@ -279,9 +292,11 @@ private slots:
         }
         XSync(m_x, False);
         QFile record(m_services->taskbarRecordPath());
-        QVERIFY(record.open(QIODevice::WriteOnly));
-        record.write("hidden " + QByteArray::number(qulonglong(window), 16) + '\n');
-        record.close();
+        if (named != QLatin1String("left-dock")) {
+            QVERIFY(record.open(QIODevice::WriteOnly));
+            record.write("hidden " + QByteArray::number(qulonglong(window), 16) + '\n');
+            record.close();
+        }
 
         platform().taskbar.hide();
         XSync(m_x, False);
