@@ -279,7 +279,8 @@ int run(const QStringList& arguments, QIODevice& out, QIODevice& err)
             const Workbook::Result book = Workbook::write(
                 QStringLiteral("Таблица"), columns, collection.reports,
                 {{QStringLiteral("Кодовая книга"), Codebook::header(), Codebook::rows(columns)},
-                 {QStringLiteral("Сводка"), summaryHeader(), summaryRows(summary)}});
+                 {QStringLiteral("Сводка"), summaryHeader(),
+                  summaryRows(summarizeGroups(collection.reports))}});
             if (book.error) {
                 say(err, QStringLiteral("orin-collect: %1\n").arg(*book.error));
                 return Failed;

@@ -12,8 +12,16 @@
 // it.
 struct ReportFlag
 {
+    enum class Kind : quint8
+    {
+        Content,    // the report itself: printed scores that the answers do not give
+        SharedCode, // another report has the same code
+        Times,      // the times file beside it is left out
+    };
+
     int line = 0; // 0: the report as a whole
     QString message;
+    Kind kind = Kind::Content;
 };
 
 // One report as read back from its file.

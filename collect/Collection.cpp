@@ -34,7 +34,7 @@ void flagSharedCodes(std::vector<CollectedReport>& reports)
                 others.join(QStringLiteral(", "));
             if (more > 0)
                 message += QStringLiteral(" и ещё %1").arg(more);
-            reports[i].flags.push_back(ReportFlag{CodeLine, message});
+            reports[i].flags.push_back(ReportFlag{CodeLine, message, ReportFlag::Kind::SharedCode});
         }
     }
 }
@@ -70,7 +70,8 @@ void readTimes(CollectedReport& report)
     const auto leaveOut = [&](const QString& why) {
         report.flags.push_back(ReportFlag{
             0,
-            QStringLiteral("времена ответов %1 не взяты: %2").arg(CommandLine::quoted(path), why)});
+            QStringLiteral("времена ответов %1 не взяты: %2").arg(CommandLine::quoted(path), why),
+            ReportFlag::Kind::Times});
     };
     if (const std::optional<QString> why = notATimesFile(info))
         return leaveOut(*why);

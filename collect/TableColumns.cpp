@@ -100,6 +100,11 @@ QString columnTypeName(ColumnType type)
     return QString();
 }
 
+QString scoreColumnName(int scale)
+{
+    return QString::fromLatin1(ScaleColumns[static_cast<std::size_t>(scale)]);
+}
+
 std::vector<Column> tableColumns(const ColumnOptions& options)
 {
     using ReportFormat::Field;
@@ -188,7 +193,7 @@ std::vector<Column> tableColumns(const ColumnOptions& options)
     for (int k = 0; k < Resource::ScaleCount; ++k) {
         const auto slot = static_cast<std::size_t>(k);
         Column& score =
-            add(ScaleColumns[slot], ColumnType::Number,
+            add("", ColumnType::Number,
                 QStringLiteral("Балл шкалы %1 «%2» (от 1 до %3), как напечатан в отчёте")
                     .arg(k + 1)
                     .arg(Scales::name(k))
@@ -198,6 +203,7 @@ std::vector<Column> tableColumns(const ColumnOptions& options)
                     const double score = r.run.scores[slot];
                     return std::isnan(score) ? Cell::missing() : Cell::of(score, 2);
                 });
+        score.name = scoreColumnName(k);
         score.scale = k + 1;
     }
 

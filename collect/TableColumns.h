@@ -57,5 +57,8 @@ struct ColumnOptions
     bool plain = false;
 };
 
+// The header name of scale k's score (0-based): "score1_motivating_potential".
+QString scoreColumnName(int scale);
+
 // Every column, in the table's order.
 std::vector<Column> tableColumns(const ColumnOptions& options);

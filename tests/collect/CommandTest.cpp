@@ -313,7 +313,7 @@ private slots:
         // The summary goes to the standard output, the table to its file.
         const QString summary = QString::fromUtf8(o.out);
         QVERIFY2(summary.startsWith(QStringLiteral("Шкала")), qPrintable(summary));
-        QCOMPARE(summary.count(QLatin1Char('\n')), 8);
+        QCOMPARE(summary.section(QStringLiteral("\n\n"), 0, 0).count(QLatin1Char('\n')), 7);
     }
 
     void showsProgressOnLargeFolders_data()

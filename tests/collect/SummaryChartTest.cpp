@@ -102,28 +102,37 @@ private slots:
     void summaryReadsAsATable()
     {
         const QString text = summaryText(summarizeScales(group()), QLatin1Char(','));
-        const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList blocks = text.split(QStringLiteral("\n\n"));
+        QCOMPARE(blocks.size(), 2);
+        const QStringList lines = blocks[0].split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 1 + 7);
         QVERIFY(lines[0].contains(QStringLiteral("Среднее")));
         QVERIFY(lines[1].startsWith(QStringLiteral("Мотивационный потенциальный балл (1-7)")));
+        // n, missing, mean, sd, median, min, max; no alpha without the answers.
         QCOMPARE(lines[1].split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(4),
-                 (QStringList{QStringLiteral("3"), QStringLiteral("4,00"), QStringLiteral("3,00"),
-                              QStringLiteral("1,00"), QStringLiteral("7,00")}));
+                 (QStringList{"3", "0", "4,00", "3,00", "4,00", "1,00", "7,00", "-"}));
         QVERIFY(lines[7].startsWith(QStringLiteral("Отношение к работе (1-3)")));
-        // Every row ends in one column.
-        for (const QString& line : lines)
-            QCOMPARE(line.size(), lines[0].size());
+        // Then a row per item that counts into a scale (all but the example, step 27).
+        const QStringList items = blocks[1].split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(items.size(), 1 + 35);
+        QVERIFY(items[1].startsWith(QStringLiteral("q01    Мотивационный потенциальный балл  ")));
+        QVERIFY(items[35].startsWith(QStringLiteral("q36 ")));
+        // Every row of a block ends in one column.
+        for (const QStringList& block : {lines, items}) {
+            for (const QString& line : block)
+                QCOMPARE(line.size(), block[0].size());
+        }
     }
 
     void summaryOfTooFewReports()
     {
         const QString none = summaryText(summarizeScales({}), QLatin1Char('.'));
-        QVERIFY(none.split(QLatin1Char('\n'))[1].endsWith(
-            QStringLiteral("0         -         -         -         -")));
+        QVERIFY(none.split(QLatin1Char('\n'))[1].endsWith(QStringLiteral(
+            "0         0         -         -         -         -         -         -")));
         const QString one =
             summaryText(summarizeScales({scored({2, 2, 2, 2, 2, 2, 2})}), QLatin1Char('.'));
-        QVERIFY(one.split(QLatin1Char('\n'))[1].endsWith(
-            QStringLiteral("1      2.00         -      2.00      2.00")));
+        QVERIFY(one.split(QLatin1Char('\n'))[1].endsWith(QStringLiteral(
+            "1         0      2.00         -      2.00      2.00      2.00         -")));
     }
 
     void chartHoldsOnePathPerRespondent_data()

@@ -196,19 +196,28 @@ private slots:
             return c != 3 && c != 4 && c != 6; // part, scale and code are numbers
         });
 
-        // The summary: the scale's name is text, its figures numbers.
+        // The summary: a row per scale, its figures numbers, each followed by its items'.
         const Rows summary = readCsv(out.arg("Сводка"));
-        QCOMPARE(summary.size(), 1 + 7);
+        QCOMPARE(summary.size(), 1 + 7 + 35);
+        QCOMPARE(summary[0].size(), 13);
+        int scales = 0;
         for (const QList<Field>& row : summary.mid(1)) {
-            QVERIFY(row[0].quoted);
-            QCOMPARE(row[1].text, QStringLiteral("5"));
-            for (const Field& figure : row.mid(1)) {
-                QVERIFY2(!figure.quoted, qPrintable(figure.text));
+            QVERIFY(row[0].quoted && row[0].text.startsWith(QStringLiteral("score")));
+            const bool item = !row[10].text.isEmpty();
+            scales += item ? 0 : 1;
+            QCOMPARE(row[2].text, item ? QString() : QStringLiteral("5"));
+            // Alpha and the items' figures are empty where they cannot be computed.
+            const QList<Field> figures = item ? row.mid(11) : row.mid(2, 8);
+            for (qsizetype f = 0; f < figures.size(); ++f) {
+                const Field& figure = figures[f];
                 bool number = false;
                 figure.text.toDouble(&number);
-                QVERIFY2(number, qPrintable(figure.text));
+                const bool mayBeEmpty = item || f == 7;
+                QVERIFY2((mayBeEmpty && figure.text.isEmpty()) || (!figure.quoted && number),
+                         qPrintable(figure.text));
             }
         }
+        QCOMPARE(scales, 7);
     }
 
     // A cell holds at most 32767 characters: a longer text (a report edited by hand) is cut to
