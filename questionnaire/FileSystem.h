@@ -6,9 +6,9 @@ class QFileDevice;
 
 // The few file operations that saving a report safely needs and QtCore does not give: the data
 // of a file and the entries of a folder forced onto the disk, a second name for a file, a
-// rename that replaces its target in one step, and a claim on an open file. The shell provides the
-// running system's; tests wrap it to fail or stop between the steps of a save. Each call returns
-// whether it succeeded.
+// rename that replaces its target in one step, a claim on an open file, and a file's owner kept.
+// The shell provides the running system's; tests wrap it to fail or stop between the steps of a
+// save. Each call returns whether it succeeded.
 class FileSystem
 {
 public:
@@ -28,4 +28,8 @@ public:
     // the claim when the process ends, however it ends. False only when such a claim is held
     // already; where the file system keeps no claims, nothing is claimed and the answer is true.
     virtual bool claim(QFileDevice& file) = 0;
+    // The open file gets the owner and the group of the file `original`, which it is to replace
+    // (an administrator rewriting a user's file leaves it that user's). True when they are its
+    // already, and where files have no such owners.
+    virtual bool keepOwner(QFileDevice& file, const QString& original) = 0;
 };

@@ -32,10 +32,16 @@ InstallationLayout::InstallationLayout(const QString& executableFolder,
         return;
     }
     const QString root = folder.chopped(bindir.size());
-    m_settingsPath = QFileInfo::exists(beside) ? beside
-                                               : root + QDir::cleanPath(configured.settingsDir) +
-                                                     QLatin1Char('/') + SettingsFileName;
+    m_systemSettingsPath =
+        root + QDir::cleanPath(configured.settingsDir) + QLatin1Char('/') + SettingsFileName;
+    m_settingsPath = QFileInfo::exists(beside) ? beside : m_systemSettingsPath;
     m_defaultResults = QDir::cleanPath(userDataFolder) + QLatin1Char('/') + ResultsFolderName;
+}
+
+bool InstallationLayout::isSystemWide(const QString& path) const
+{
+    return !m_systemSettingsPath.isEmpty() &&
+           QFileInfo(path).absoluteFilePath() == QFileInfo(m_systemSettingsPath).absoluteFilePath();
 }
 
 InstallationLayout InstallationLayout::current()
@@ -61,6 +67,14 @@ InstallationLayout::FolderProblem InstallationLayout::folderProblem(const QStrin
     }
     if (!QDir::isAbsolutePath(folder))
         return FolderProblem::NotAbsolute;
+    const QString cleaned = QDir::cleanPath(folder);
+    if (cleaned == QLatin1String("/"))
+        return FolderProblem::SystemFolder;
+    for (const QLatin1String system :
+         {QLatin1String("/dev"), QLatin1String("/proc"), QLatin1String("/sys")}) {
+        if (cleaned == system || cleaned.startsWith(system + QLatin1Char('/')))
+            return FolderProblem::SystemFolder;
+    }
     return FolderProblem::None;
 }
 
@@ -73,6 +87,9 @@ QString InstallationLayout::problemText(FolderProblem problem)
         return QStringLiteral("папка для отчётов задаётся полным путём");
     case FolderProblem::ControlCharacter:
         return QStringLiteral("в пути к папке для отчётов есть управляющие знаки");
+    case FolderProblem::SystemFolder:
+        return QStringLiteral("папка для отчётов не может быть корнем файловой системы или "
+                              "системной папкой (/dev, /proc, /sys)");
     }
     return {};
 }

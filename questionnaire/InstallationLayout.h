@@ -32,15 +32,19 @@ public:
 
     bool isInstalled() const { return m_installed; }
     const QString& settingsPath() const { return m_settingsPath; }
+    // Whether `path` is the system-wide setting file, which every user's station reads.
+    bool isSystemWide(const QString& path) const;
     const QString& defaultResultsFolder() const { return m_defaultResults; }
 
     // Why a results folder given as a setting cannot be used: it must be an absolute path
-    // (a local folder or a mounted share) without control characters.
+    // (a local folder or a mounted share) without control characters, and not the root of the
+    // file system or the system's own folders of devices and processes (/dev, /proc, /sys).
     enum class FolderProblem
     {
         None,
         NotAbsolute,
-        ControlCharacter
+        ControlCharacter,
+        SystemFolder
     };
     static FolderProblem folderProblem(const QString& folder);
     // The same in words, for the operator.
@@ -60,5 +64,6 @@ public:
 private:
     bool m_installed = false;
     QString m_settingsPath;
+    QString m_systemSettingsPath;
     QString m_defaultResults;
 };

@@ -8,6 +8,7 @@
 #include "InstallationLayout.h"
 #include "InstallationSettings.h"
 #include "PasswordPrompt.h"
+#include "SystemFileSystem.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -70,15 +71,22 @@ int usageError(const QString& problem)
     return Refused;
 }
 
-// A file that could not be written: where it is the system-wide one, only root may change it.
-QString writeFailure(const InstallationLayout& layout, const InstallationSettings& settings,
-                     const QString& message)
+// A setting not written: refused (status 2) when the file or the value would not do, else a
+// failure to write, where the system-wide file is root's to change.
+int writeFailure(const InstallationLayout& layout, const InstallationSettings& settings,
+                 const SettingsProblem& problem, const QString& after = {})
 {
+    QString message =
+        QStringLiteral("%1: %2%3").arg(CommandLine::quoted(settings.path()), problem.text, after);
+    if (problem.refused)
+        return fail(Refused, message);
     if (layout.isInstalled() && !QFileInfo(QFileInfo(settings.path()).absolutePath()).isWritable())
-        return message + QStringLiteral(" (общий файл настроек меняют от имени root, например "
-                                        "через sudo)");
-    return message;
+        message += QStringLiteral(" (общий файл настроек меняют от имени root, например через "
+                                  "sudo)");
+    return fail(Failed, message);
 }
+
+const QString NothingChanged = QStringLiteral("; ничего не изменено");
 
 int show(const InstallationSettings& settings, QTextStream& out)
 {
@@ -105,9 +113,7 @@ int set(const InstallationLayout& layout, InstallationSettings& settings, const 
     if (const auto problem = OperatorCredentials::passwordProblem(password.password))
         return fail(Refused, *problem + QStringLiteral("; ничего не изменено"));
     if (const auto problem = settings.setCredentials(name, password.password))
-        return fail(Failed, writeFailure(layout, settings,
-                                         QStringLiteral("%1: %2; ничего не изменено")
-                                             .arg(CommandLine::quoted(settings.path()), *problem)));
+        return writeFailure(layout, settings, *problem, NothingChanged);
     out << "Вход оператора задан для " << name << " в " << CommandLine::quoted(settings.path())
         << Qt::endl;
     return Done;
@@ -116,9 +122,7 @@ int set(const InstallationLayout& layout, InstallationSettings& settings, const 
 int clear(const InstallationLayout& layout, InstallationSettings& settings, QTextStream& out)
 {
     if (const auto problem = settings.clearCredentials())
-        return fail(Failed, writeFailure(layout, settings,
-                                         QStringLiteral("%1: %2").arg(
-                                             CommandLine::quoted(settings.path()), *problem)));
+        return writeFailure(layout, settings, *problem, NothingChanged);
     out << "Вход оператора убран из " << CommandLine::quoted(settings.path()) << Qt::endl;
     return Done;
 }
@@ -154,9 +158,7 @@ int setResults(const InstallationLayout& layout, InstallationSettings& settings,
     if (const auto problem = InstallationLayout::folderProblemText(folder))
         return fail(Refused, *problem + QStringLiteral("; ничего не изменено"));
     if (const auto problem = settings.setResultsFolder(folder))
-        return fail(Failed,
-                    writeFailure(layout, settings,
-                                 QStringLiteral("%1: %2; ничего не изменено").arg(file, *problem)));
+        return writeFailure(layout, settings, *problem, NothingChanged);
     const QString stored = settings.resultsFolder();
     const QString shown = CommandLine::quoted(QDir::toNativeSeparators(stored));
     out << "Отчёты сохраняются в " << shown << " (задано в " << file << ")" << Qt::endl;
@@ -170,8 +172,7 @@ int clearResults(const InstallationLayout& layout, InstallationSettings& setting
 {
     const QString file = CommandLine::quoted(settings.path());
     if (const auto problem = settings.clearResultsFolder())
-        return fail(Failed,
-                    writeFailure(layout, settings, QStringLiteral("%1: %2").arg(file, *problem)));
+        return writeFailure(layout, settings, *problem, NothingChanged);
     out << "Папка для отчётов убрана из " << file << ": отчёты сохраняются в папке по умолчанию"
         << Qt::endl;
     return Done;
@@ -225,8 +226,9 @@ int main(int argc, char** argv)
         return usageError(QStringLiteral("%1 не ждёт ничего после себя").arg(command));
 
     const InstallationLayout layout = InstallationLayout::current();
-    InstallationSettings settings(parser.isSet(settingsOption) ? parser.value(settingsOption)
-                                                               : layout.settingsPath());
+    const QString path =
+        parser.isSet(settingsOption) ? parser.value(settingsOption) : layout.settingsPath();
+    InstallationSettings settings(path, {&systemFileSystem(), layout.isSystemWide(path)});
     // A file named on the command line must be there, but for what may start one.
     const QFileInfo file(settings.path());
     if (parser.isSet(settingsOption) && !setsSomething && !file.exists() && !file.isSymLink())

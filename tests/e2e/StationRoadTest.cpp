@@ -769,6 +769,13 @@ private slots:
         QVERIFY(tool.waitForFinished(30000));
         QVERIFY2(tool.exitCode() == 0, tool.readAll().constData());
         QVERIFY(QFile::exists(tree.path(DestdirInstall::settingsFile())));
+        // Made by root for every desktop user's station to read, whatever root's umask.
+        const QFileDevice::Permissions ownerGroupOther = QFileDevice::Permissions::fromInt(0x7077);
+        const QFileDevice::Permissions readableByAll =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+            QFileDevice::ReadOther;
+        QCOMPARE(QFile::permissions(tree.path(DestdirInstall::settingsFile())) & ownerGroupOther,
+                 readableByAll);
 
         m_station = std::make_unique<StationInstall>(
             tree.path(DestdirInstall::bindir() + QStringLiteral("/ORINMotiv")));

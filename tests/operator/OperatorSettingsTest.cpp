@@ -40,6 +40,22 @@ class OperatorSettingsTest : public QObject
         return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
     }
 
+#ifdef Q_OS_UNIX
+    static int modeOf(const QString& path)
+    {
+        struct stat st = {};
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+            return -1;
+        return static_cast<int>(st.st_mode & 07777);
+    }
+#endif
+
+    static bool written(const QString& path, const QByteArray& content)
+    {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
+    }
+
 private slots:
     void setThenSignIn_data()
     {
@@ -108,10 +124,8 @@ private slots:
         QFETCH(QByteArray, hash);
         QTemporaryDir dir;
         const QString ini = dir.filePath(QStringLiteral("ORINMotiv.ini"));
-        QFile f(ini);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[operator]\r\nname=" + name.toUtf8() + "\r\npasswordHash=\"" + hash + "\"\r\n");
-        f.close();
+        QVERIFY(written(ini, "[operator]\r\nname=" + name.toUtf8() + "\r\npasswordHash=\"" + hash +
+                                 "\"\r\n"));
 
         const OperatorCredentials c = InstallationSettings(ini).credentials();
         QCOMPARE(c.name(), name);
@@ -168,6 +182,14 @@ private slots:
         QTest::newRow("two results folders")
             << QStringList{QStringLiteral("results"), QStringLiteral("/a"), QStringLiteral("/b")}
             << QByteArray() << "results ждёт";
+        for (const char* system : {"/", "/dev", "/proc/self", "/sys/"})
+            QTest::addRow("results in %s", system)
+                << QStringList{QStringLiteral("results"), QString::fromLatin1(system)}
+                << QByteArray() << "системной папкой";
+        // FILE: a file in the test's folder.
+        QTest::newRow("results folder that is a file")
+            << QStringList{QStringLiteral("results"), QStringLiteral("FILE")} << QByteArray()
+            << "это файл, а не папка";
     }
 
     void refusals()
@@ -177,6 +199,11 @@ private slots:
         QFETCH(QString, message);
         QTemporaryDir dir;
         const QString ini = dir.filePath(QStringLiteral("ORINMotiv.ini"));
+        if (args.contains(QStringLiteral("FILE"))) {
+            const QString file = dir.filePath(QStringLiteral("a-report.txt"));
+            QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+            args.replace(args.indexOf(QStringLiteral("FILE")), file);
+        }
         const Run run = tool(ini, args, input);
         QCOMPARE(run.exitCode, 2);
         const QString err = QString::fromUtf8(run.err);
@@ -213,7 +240,7 @@ private slots:
         QTest::addColumn<QString>("kind"); // "text", "pipe", "folder", "dangling link"
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("reason");
-        QTest::addColumn<bool>("repairable"); // orin-operator set then makes it sound
+        QTest::addColumn<int>("repair"); // orin-operator set's status: 0 made it sound
 
         const QByteArray name = "[operator]\nname=ivanova\n";
         const QByteArray sound = OperatorCredentials::hashPassword(QStringLiteral("s3cret"));
@@ -221,26 +248,27 @@ private slots:
         weakened.replace("m=65536,t=2", "m=8,t=1");
         QByteArray forged = sound;
         forged.replace("m=65536,t=2", "m=4194304,t=3");
-        QTest::newRow("no hash line") << "text" << name << "хеш пароля не задан" << true;
+        QTest::newRow("no hash line") << "text" << name << "хеш пароля не задан" << 0;
         QTest::newRow("an empty hash") << "text" << name + "passwordHash=\n"
-                                       << "не задан" << true;
+                                       << "не задан" << 0;
         QTest::newRow("a hash of another kind") << "text" << name + "passwordHash=s3cret\n"
-                                                << "Argon2id" << true;
+                                                << "Argon2id" << 0;
         QTest::newRow("a weakened hash") << "text" << name + "passwordHash=\"" + weakened + "\"\n"
-                                         << "слабее" << true;
+                                         << "слабее" << 0;
         QTest::newRow("a forged costly hash")
             << "text" << name + "passwordHash=\"" + forged + "\"\n"
-            << "дороже" << true;
+            << "дороже" << 0;
         QTest::newRow("a hash without a name") << "text"
                                                << "[operator]\npasswordHash=\"" + sound + "\"\n"
-                                               << "имя" << true;
-        QTest::newRow("a named pipe") << "pipe" << QByteArray() << "не обычный файл" << false;
-        QTest::newRow("a folder") << "folder" << QByteArray() << "не обычный файл" << false;
+                                               << "имя" << 0;
+        QTest::newRow("a named pipe") << "pipe" << QByteArray() << "не обычный файл" << 2;
+        QTest::newRow("a folder") << "folder" << QByteArray() << "не обычный файл" << 2;
+        // A line that is no setting: the file is someone's to put right, not the tool's.
         QTest::newRow("garbled lines")
             << "text" << name + "passwordHash=\"unterminated\n\x01\x02[[[\n"
-            << "Argon2id" << true;
-        QTest::newRow("a link to nothing") << "dangling link" << QByteArray() << "ссылка" << false;
-        QTest::newRow("unreadable") << "unreadable" << name << "не читается" << false;
+            << "Argon2id" << 2;
+        QTest::newRow("a link to nothing") << "dangling link" << QByteArray() << "ссылка" << 2;
+        QTest::newRow("unreadable") << "unreadable" << name << "не читается" << 2;
     }
 
     void aDamagedSettingOpensNothing()
@@ -248,7 +276,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QByteArray, content);
         QFETCH(QString, reason);
-        QFETCH(bool, repairable);
+        QFETCH(int, repair);
         QTemporaryDir dir;
         const QString ini = dir.filePath(QStringLiteral("ORINMotiv.ini"));
         if (kind == QLatin1String("text") || kind == QLatin1String("unreadable")) {
@@ -294,10 +322,10 @@ private slots:
         QVERIFY(shown.out.isEmpty());
 
         const Run repaired = tool(ini, {QStringLiteral("set"), QStringLiteral("ivanova")}, "pw\n");
-        QCOMPARE(repaired.exitCode, repairable ? 0 : 1);
+        QCOMPARE(repaired.exitCode, repair);
         QCOMPARE(InstallationSettings(ini).credentials().matches(QStringLiteral("ivanova"),
                                                                  QStringLiteral("pw")),
-                 repairable);
+                 repair == 0);
     }
 
     // The results folder is set, shown and cleared beside the sign-in, which stays as it was.
@@ -326,28 +354,149 @@ private slots:
                                                                 QStringLiteral("pw-1")));
     }
 
-#ifdef Q_OS_UNIX
-    // The station runs as whoever uses the desktop, not as the one who set it up: the file is
-    // readable by all and writable by its owner alone, whatever umask it was written under.
-    void settingsFileIsReadableByAll_data()
+    // A comma or a semicolon in a hand-written results= is part of the path, which QSettings
+    // alone would take for a list (and give no folder at all).
+    void handWrittenResultsFolders_data()
     {
-        QTest::addColumn<int>("mask");
-        QTest::newRow("private umask") << 077;
-        QTest::newRow("open umask") << 0;
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("comma") << QByteArray("results=/mnt/lab,2") << "/mnt/lab,2";
+        QTest::newRow("semicolon") << QByteArray("results=/mnt/lab;2") << "/mnt/lab;2";
+        QTest::newRow("blanks around")
+            << QByteArray("results = /mnt/lab, room 2 ") << "/mnt/lab, room 2";
+        QTest::newRow("in quotes") << QByteArray("results=\"/mnt/lab;2\"") << "/mnt/lab;2";
     }
 
-    void settingsFileIsReadableByAll()
+    void handWrittenResultsFolders()
     {
-        QFETCH(int, mask);
+        QFETCH(QByteArray, line);
+        QFETCH(QString, folder);
         QTemporaryDir dir;
         const QString ini = dir.filePath(QStringLiteral("ORINMotiv.ini"));
-        const mode_t before = ::umask(static_cast<mode_t>(mask)); // the tool inherits it
-        const Run set = tool(ini, {QStringLiteral("results"), QStringLiteral("/mnt/lab")});
-        ::umask(before);
-        QCOMPARE(set.exitCode, 0);
+        QVERIFY(written(ini, "[about]\nauthor=A, B\n[station]\n" + line + "\n"));
+        QCOMPARE(InstallationSettings(ini).resultsFolder(), folder);
+        const Run shown = tool(ini, {QStringLiteral("results")});
+        QVERIFY2(
+            QString::fromUtf8(shown.out).startsWith(
+                QStringLiteral("Отчёты сохраняются в «%1»").arg(QDir::toNativeSeparators(folder))),
+            shown.out + shown.err);
+    }
+
+#ifdef Q_OS_UNIX
+    // Each change writes a new file and puts it in the old one's place: the old file's mode,
+    // never wider, and the rest of its lines kept. A fresh file of a portable folder is its
+    // owner's alone, whatever the umask (the system-wide one, readable by all: the road test).
+    void aChangeKeepsTheFilesMode_data()
+    {
+        QTest::addColumn<int>("before"); // -1: no file yet
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("after");
+        QTest::newRow("fresh, private umask") << -1 << 077 << 0600;
+        QTest::newRow("fresh, open umask") << -1 << 0 << 0600;
+        QTest::newRow("readable by all") << 0644 << 077 << 0644;
+        QTest::newRow("the owner's alone") << 0600 << 0 << 0600;
+        QTest::newRow("the group's too") << 0640 << 0 << 0640;
+    }
+
+    void aChangeKeepsTheFilesMode()
+    {
+        QFETCH(int, before);
+        QFETCH(int, mask);
+        QFETCH(int, after);
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("ORINMotiv.ini"));
+        const QByteArray name = QFile::encodeName(ini);
         struct stat st = {};
-        QCOMPARE(::stat(QFile::encodeName(ini).constData(), &st), 0);
-        QCOMPARE(st.st_mode & 0777, mode_t(0644));
+        if (before >= 0) {
+            QVERIFY(written(ini, "; the lab's\n[about]\nauthor=Лаборатория\n"));
+            QCOMPARE(::chmod(name.constData(), static_cast<mode_t>(before)), 0);
+            QCOMPARE(::stat(name.constData(), &st), 0);
+        }
+        const ino_t old = st.st_ino;
+        const mode_t was = ::umask(static_cast<mode_t>(mask)); // the tool inherits it
+        const Run set = tool(ini, {QStringLiteral("results"), QStringLiteral("/mnt/lab")});
+        ::umask(was);
+        QCOMPARE(set.exitCode, 0);
+        QCOMPARE(::stat(name.constData(), &st), 0);
+        QCOMPARE(modeOf(ini), after);
+        QCOMPARE(InstallationSettings(ini).resultsFolder(), QStringLiteral("/mnt/lab"));
+        if (before >= 0) {
+            QVERIFY(st.st_ino != old);
+            QCOMPARE(InstallationSettings(ini).aboutTexts().author, QStringLiteral("Лаборатория"));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("ORINMotiv.ini")});
+    }
+
+    // What is not wholly a setting file, or a link to anything else, is refused with status 2
+    // by every command that writes, and left byte for byte with its mode.
+    void whatIsNoSettingFileIsLeftAsItWas_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a line that is no setting")
+            << false << QByteArray("[station]\nresults=/mnt/lab\nthis is no setting\n")
+            << "строка 3";
+        QTest::newRow("a group not closed")
+            << false << QByteArray("[station\nresults=/mnt/lab\n") << "строка 1";
+        QTest::newRow("not UTF-8") << false << QByteArray("[about]\nauthor=\xcf\xf0\n") << "UTF-8";
+        QTest::newRow("a link to a file of other lines")
+            << true << QByteArray("export PATH=/bin\nif true; then echo; fi\n")
+            << "не файл настроек";
+    }
+
+    void whatIsNoSettingFileIsLeftAsItWas()
+    {
+        QFETCH(bool, link);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("ORINMotiv.ini"));
+        const QString file = link ? dir.filePath(QStringLiteral("profile")) : ini;
+        QVERIFY(written(file, content));
+        QFile f(file);
+        QVERIFY(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        if (link)
+            QVERIFY(QFile::link(file, ini));
+        const QList<QStringList> commands{{QStringLiteral("set"), QStringLiteral("ivanova")},
+                                          {QStringLiteral("clear")},
+                                          {QStringLiteral("results"), QStringLiteral("/mnt/other")},
+                                          { QStringLiteral("clear-results") }};
+        for (const QStringList& command : commands) {
+            const Run run = tool(ini, command, "pw\n");
+            QCOMPARE(run.exitCode, 2);
+            const QString err = QString::fromUtf8(run.err);
+            QVERIFY2(err.contains(reason) && err.contains(QStringLiteral("ничего не изменено")) &&
+                         err.count(QLatin1Char('\n')) == 1,
+                     qPrintable(err));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), content);
+            f.close();
+            QCOMPARE(modeOf(file), 0600);
+            QCOMPARE(QFileInfo(ini).isSymLink(), link);
+        }
+    }
+
+    // A link to a setting file is followed: the file it leads to is replaced, with its mode,
+    // and the link stays a link.
+    void aLinkToASettingFileIsWrittenThrough()
+    {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("ORINMotiv.ini"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("lab")));
+        const QString file = dir.filePath(QStringLiteral("lab/station.ini"));
+        QVERIFY(written(file, "[about]\nauthor=Лаборатория\n"));
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadGroup));
+        QVERIFY(QFile::link(file, ini));
+        QCOMPARE(tool(ini, {QStringLiteral("set"), QStringLiteral("ivanova")}, "pw\n").exitCode, 0);
+        QVERIFY(QFileInfo(ini).isSymLink());
+        QCOMPARE(QFileInfo(ini).symLinkTarget(), file);
+        const InstallationSettings target(file);
+        QVERIFY(target.credentials().matches(QStringLiteral("ivanova"), QStringLiteral("pw")));
+        QCOMPARE(target.aboutTexts().author, QStringLiteral("Лаборатория"));
+        QCOMPARE(modeOf(file), 0640);
     }
 #endif
 

@@ -21,4 +21,8 @@ public:
         return systemFileSystem().replace(from, to);
     }
     bool claim(QFileDevice& file) override { return systemFileSystem().claim(file); }
+    bool keepOwner(QFileDevice& file, const QString& original) override
+    {
+        return systemFileSystem().keepOwner(file, original);
+    }
 };

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -13,8 +14,8 @@ QByteArray native(const QString& path)
     return QFile::encodeName(path);
 }
 
-// Linux and other POSIX systems: fsync, link, rename and flock (a lock of the opening, not of
-// the process, so that a second opening in the same process is refused too).
+// Linux and other POSIX systems: fsync, link, rename, flock and fchown (a lock of the opening, not
+// of the process, so that a second opening in the same process is refused too).
 class PosixFileSystem final : public FileSystem
 {
 public:
@@ -53,6 +54,18 @@ public:
                 return errno != EWOULDBLOCK;
         }
         return true;
+    }
+
+    bool keepOwner(QFileDevice& file, const QString& original) override
+    {
+        struct stat old = {};
+        struct stat now = {};
+        if (::stat(native(original).constData(), &old) != 0 || file.handle() < 0 ||
+            ::fstat(file.handle(), &now) != 0)
+            return false;
+        if (old.st_uid == now.st_uid && old.st_gid == now.st_gid)
+            return true;
+        return ::fchown(file.handle(), old.st_uid, old.st_gid) == 0;
     }
 };
 

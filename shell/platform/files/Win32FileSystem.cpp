@@ -13,7 +13,8 @@ std::wstring native(const QString& path)
     return QDir::toNativeSeparators(path).toStdWString();
 }
 
-// Windows: FlushFileBuffers, CreateHardLinkW, MoveFileExW and LockFileEx. A folder's entries need
+// Windows: FlushFileBuffers, CreateHardLinkW, MoveFileExW and LockFileEx; owners stay with the
+// folder's access list. A folder's entries need
 // no sync of their own there, since the rename is written through.
 class Win32FileSystem final : public FileSystem
 {
@@ -54,6 +55,9 @@ public:
             return true;
         return GetLastError() != ERROR_LOCK_VIOLATION;
     }
+
+    // A file made in the folder takes the folder's access list, as the one it replaces did.
+    bool keepOwner(QFileDevice&, const QString&) override { return true; }
 };
 
 } // namespace
