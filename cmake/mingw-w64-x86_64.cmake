@@ -1,5 +1,6 @@
-# Cross build for 64-bit Windows with MinGW-w64 (Debian's posix-threads GCC) against the Qt and
-# libsodium prefixes that scripts/windows-toolchain.sh makes ready. Pass their folder as
+# Cross build for 64-bit Windows with MinGW-w64 (Debian's posix-threads GCC) against the Qt,
+# libsodium and formats (libxlsxwriter, ReadStat) prefixes that scripts/windows-toolchain.sh
+# makes ready. Pass their folder as
 # -DORIN_WINDOWS_PREFIX=<dir> (or in the environment variable of the same name).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -22,7 +23,7 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ORIN_WINDOWS_PREFIX)
 
 set(ORIN_MINGW_SYSROOT /usr/${mingw_triple})
 set(CMAKE_FIND_ROOT_PATH ${ORIN_MINGW_SYSROOT} ${ORIN_WINDOWS_PREFIX}/qt6-mingw
-                         ${ORIN_WINDOWS_PREFIX}/sodium-mingw)
+                         ${ORIN_WINDOWS_PREFIX}/sodium-mingw ${ORIN_WINDOWS_PREFIX}/formats-mingw)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
@@ -32,11 +33,14 @@ set(CMAKE_PREFIX_PATH ${ORIN_WINDOWS_PREFIX}/qt6-mingw)
 # The Qt of the prefix is the same version as Debian's, whose moc, rcc and uic serve it.
 set(QT_HOST_PATH /usr)
 
-# libsodium through its own pkg-config file, never the host's. The cross build's search rules
-# drop its library folder from the link line, so it is named there as well.
-set(ENV{PKG_CONFIG_LIBDIR} ${ORIN_WINDOWS_PREFIX}/sodium-mingw/lib/pkgconfig)
+# libsodium, libxlsxwriter and ReadStat through their own pkg-config files, never the host's.
+# The cross build's search rules drop their library folders from the link line, so they are
+# named there as well.
+set(ENV{PKG_CONFIG_LIBDIR}
+    "${ORIN_WINDOWS_PREFIX}/sodium-mingw/lib/pkgconfig:${ORIN_WINDOWS_PREFIX}/formats-mingw/lib/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-L${ORIN_WINDOWS_PREFIX}/sodium-mingw/lib")
+set(CMAKE_EXE_LINKER_FLAGS_INIT
+    "-L${ORIN_WINDOWS_PREFIX}/sodium-mingw/lib -L${ORIN_WINDOWS_PREFIX}/formats-mingw/lib")
 
 # ctest starts the test programs through Wine (scripts/wine-test.sh keeps their output).
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-test.sh)

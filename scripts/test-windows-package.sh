@@ -3,7 +3,8 @@
 # prefix of their own:
 #   1. the portable zip, unzipped into an empty folder: the station runs from there with
 #      nothing of the build on its PATH and no Qt variables, a whole run writes its report into
-#      Results beside it, and orin-collect.exe of the same folder reads that report;
+#      Results beside it, and orin-collect.exe of the same folder reads that report into a
+#      table and a workbook, which openpyxl reads back on the host;
 #   2. the installer: a silent install into a folder given by /D=, a whole run, a silent
 #      uninstall that leaves Results and ORINMotiv.ini.
 # The runs are the Windows road test's, pointed at the deployed station.
@@ -62,10 +63,18 @@ report="$folder/Results/E2E-7.ZK.txt"
 [ -f "$report" ] || fail "portable folder: no report in Results beside the station"
 deployed "$folder/orin-operator.exe" show >/dev/null 2>&1 ||
     fail "portable folder: orin-operator.exe does not run"
-deployed "$folder/orin-collect.exe" -o "Z:$scratch/table.csv" "Z:$folder/Results" \
-    >"$scratch/collect.txt" 2>&1 || { cat "$scratch/collect.txt" >&2; fail "orin-collect.exe failed"; }
+collect() {
+    deployed "$folder/orin-collect.exe" "$@" "Z:$folder/Results" >"$scratch/collect.txt" 2>&1 ||
+        { cat "$scratch/collect.txt" >&2; fail "orin-collect.exe $1 $2 failed"; }
+}
+collect --no-formula-guard -o "Z:$scratch/table.csv"
 grep -q "E2E-7" "$scratch/table.csv" || fail "orin-collect.exe did not read the station's report"
+# The researcher's formats, read back on the host by independent readers against the table.
+collect --format xlsx -o "Z:$scratch/book.xlsx"
+/usr/bin/python3 "$here/scripts/compare-windows-formats.py" workbook "$scratch/book.xlsx" \
+    "$scratch/table.csv" || fail "the Windows collector's workbook does not read back as its table"
 echo "portable zip: the station ran from an empty folder, wrote its report, orin-collect read it"
+echo "portable zip: orin-collect.exe wrote a workbook that openpyxl reads back as its table"
 
 # 2. The installer, silent.
 target='C:\ORIN-ZK-test'
