@@ -79,13 +79,9 @@ endforeach()
 install(FILES ${linux_build}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # Debian's copyright file, in its machine-readable form, made of LICENSE.
-file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
-if(NOT license MATCHES "Copyright \\(c\\) ([^\n]+)\n")
-    message(FATAL_ERROR "LICENSE has no copyright line")
-endif()
-set(ORIN_COPYRIGHT ${CMAKE_MATCH_1})
-string(FIND "${license}" "Permission is hereby granted" start)
-string(SUBSTRING "${license}" ${start} -1 license_text)
+# ORIN_COPYRIGHT (the top CMakeLists.txt) is its copyright line.
+string(FIND "${orin_license}" "Permission is hereby granted" start)
+string(SUBSTRING "${orin_license}" ${start} -1 license_text)
 string(STRIP "${license_text}" license_text)
 string(REPLACE "\n\n" "\n.\n" license_text "${license_text}")
 string(REPLACE "\n" "\n " ORIN_LICENSE_TEXT "${license_text}")

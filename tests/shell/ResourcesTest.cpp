@@ -94,21 +94,42 @@ private slots:
         QCOMPARE(image.size(), QSize(size, size));
     }
 
-    // The Windows programs' icon file holds the very picture the station shows.
-    void windowsIconIsTheProgramIcon()
+    // The Windows programs' icon files: every size Explorer, the taskbar and the Start menu
+    // ask for, each a picture of its own size; the station's 32 x 32 image is the very picture
+    // the station shows.
+    void windowsIcons_data()
     {
-        QFile ico(QStringLiteral(ORIN_PROGRAM_ICO));
-        QFile png(QString::fromLatin1(ResourcePaths::ProgramIcon));
-        QVERIFY(ico.open(QIODevice::ReadOnly) && png.open(QIODevice::ReadOnly));
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"program", "operator", "collect", "results"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void windowsIcons()
+    {
+        QFETCH(QString, name);
+        QFile ico(QStringLiteral(ORIN_ICONS_DIR "/%1.ico").arg(name));
+        QVERIFY2(ico.open(QIODevice::ReadOnly), qPrintable(ico.fileName()));
         const QByteArray file = ico.readAll();
-        const QByteArray picture = png.readAll();
-        // One image: the header, one directory entry, then the PNG it points to.
-        QVERIFY(file.size() >= 22);
+        QFile png(QString::fromLatin1(ResourcePaths::ProgramIcon));
+        QVERIFY(png.open(QIODevice::ReadOnly));
+        const QByteArray stationPicture = png.readAll();
+
+        const QList<int> sizes{16, 24, 32, 48, 64, 128, 256};
+        QVERIFY(file.size() >= 6 + 16 * sizes.size());
         QCOMPARE(qFromLittleEndian<quint16>(file.constData() + 2), quint16(1)); // an icon
-        QCOMPARE(qFromLittleEndian<quint16>(file.constData() + 4), quint16(1)); // one image
-        const auto bytes = qFromLittleEndian<quint32>(file.constData() + 6 + 8);
-        const auto offset = qFromLittleEndian<quint32>(file.constData() + 6 + 12);
-        QCOMPARE(file.mid(offset, bytes), picture);
+        QCOMPARE(qFromLittleEndian<quint16>(file.constData() + 4), quint16(sizes.size()));
+        for (int i = 0; i < sizes.size(); ++i) {
+            const char* entry = file.constData() + 6 + 16 * i;
+            const int side = quint8(entry[0]) == 0 ? 256 : quint8(entry[0]); // 0 is 256
+            QCOMPARE(side, sizes[i]);
+            const auto bytes = qFromLittleEndian<quint32>(entry + 8);
+            const auto offset = qFromLittleEndian<quint32>(entry + 12);
+            QVERIFY(offset + bytes <= quint32(file.size()));
+            const QByteArray picture = file.mid(offset, bytes);
+            QCOMPARE(QImage::fromData(picture).size(), QSize(side, side));
+            if (name == "program" && side == 32)
+                QCOMPARE(picture, stationPicture);
+        }
     }
 };
 
