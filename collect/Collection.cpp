@@ -82,9 +82,10 @@ void readTimes(CollectedReport& report)
     if (file.size() > MaxTimesBytes)
         return leaveOut(QStringLiteral("файл слишком велик"));
     QString problem;
-    const std::optional<ResponseTimes> times = TimesFile::read(file.readAll(), problem);
-    if (!times)
+    const std::optional<TimesFile::Contents> contents = TimesFile::read(file.readAll(), problem);
+    if (!contents)
         return leaveOut(problem);
+    const ResponseTimes* times = &contents->times;
     for (int step = 1; step <= Resource::LastQuestionStep; ++step) {
         const int timed = (*times)[static_cast<std::size_t>(step)].point;
         const int answered = report.run.answers[static_cast<std::size_t>(step)];

@@ -263,19 +263,19 @@ void addJournalColumns(std::vector<Column>& columns)
 void addTimesColumns(std::vector<Column>& columns)
 {
     for (int step = 1; step <= Resource::LastQuestionStep; ++step) {
-        for (std::size_t c = TimesFile::FirstItemColumn; c < TimesFile::Columns.size(); ++c) {
+        for (std::size_t c = TimesFile::FirstItemColumn; c <= TimesFile::LastItemColumn; ++c) {
             const TimesFile::Column& times = TimesFile::Columns[c];
             Column& column =
-                add(columns, "", ColumnType::Integer,
+                add(columns, "", times.decimals > 0 ? ColumnType::Number : ColumnType::Integer,
                     QStringLiteral("Вопрос %1: %2; пусто без файла времён ответов рядом с отчётом")
                         .arg(step)
                         .arg(QString::fromUtf8(times.meaning)),
-                    [step, c](const CollectedReport& r) {
-                        const std::optional<qint64> value =
+                    [step, c, decimals = times.decimals](const CollectedReport& r) {
+                        const std::optional<double> value =
                             r.times
                                 ? TimesFile::itemCell((*r.times)[static_cast<std::size_t>(step)], c)
                                 : std::nullopt;
-                        return value ? Cell::of(static_cast<double>(*value), 0) : Cell::missing();
+                        return value ? Cell::of(*value, decimals) : Cell::missing();
                     });
             column.name = QStringLiteral("q%1_%2")
                               .arg(step, 2, 10, QLatin1Char('0'))

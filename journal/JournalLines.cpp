@@ -1,5 +1,6 @@
 #include "JournalLines.h"
 
+#include "Milliseconds.h"
 #include "PersonalData.h"
 #include "ReportFormat.h"
 #include "RunRecord.h"
@@ -13,6 +14,9 @@ const QLatin1Char Tab('\t');
 const QString Opened = QStringLiteral("начало");
 const QString Step = QStringLiteral("шаг ");
 const QString Shown = QStringLiteral("на экране");
+const QString Presented = QStringLiteral("кадр на дисплее");
+const QString ByKey = QStringLiteral("клавиша");
+const QString ByMouse = QStringLiteral("мышь");
 const QString Chosen = QStringLiteral("выбран балл ");
 const QString Continued = QStringLiteral("продолжение");
 const QString Personal = QStringLiteral("личные данные");
@@ -136,13 +140,43 @@ bool parseOpened(const QList<QStringView>& fields, RunRecord& run)
     return !run.code.isEmpty() && run.date.isValid() && run.startTime.isValid();
 }
 
+QString inputField(InputDevice input)
+{
+    switch (input) {
+    case InputDevice::Key:
+        return Tab + ByKey;
+    case InputDevice::Mouse:
+        return Tab + ByMouse;
+    case InputDevice::Unknown:
+        break;
+    }
+    return QString();
+}
+
+// "<text>" or "<text>\t<input>": the text, and the input into `input`; none for another input.
+std::optional<QStringView> withInput(QStringView rest, InputDevice& input)
+{
+    const qsizetype tab = rest.indexOf(Tab);
+    input = InputDevice::Unknown;
+    if (tab < 0)
+        return rest;
+    const QStringView device = rest.sliced(tab + 1);
+    if (device == ByKey)
+        input = InputDevice::Key;
+    else if (device == ByMouse)
+        input = InputDevice::Mouse;
+    else
+        return std::nullopt;
+    return rest.first(tab);
+}
+
 } // namespace
 
 namespace JournalLines {
 
 QByteArray line(const RunEvent& event, const RunRecord& run)
 {
-    QString text = QString::number(event.ms) + Tab;
+    QString text = Milliseconds::text(event.us) + Tab;
     const QString step = Step + QString::number(event.step) + Tab;
     switch (event.kind) {
     case RunEvent::Opened:
@@ -154,11 +188,14 @@ QByteArray line(const RunEvent& event, const RunRecord& run)
     case RunEvent::StepShown:
         text += step + Shown;
         break;
+    case RunEvent::StepPresented:
+        text += step + Presented;
+        break;
     case RunEvent::PointChosen:
-        text += step + Chosen + QString::number(event.point);
+        text += step + Chosen + QString::number(event.point) + inputField(event.input);
         break;
     case RunEvent::Continued:
-        text += step + Continued;
+        text += step + Continued + inputField(event.input);
         break;
     case RunEvent::PersonalChosen:
     case RunEvent::PersonalTyped:
@@ -180,9 +217,11 @@ std::optional<RunEvent> parse(QStringView line, RunRecord& run)
         return std::nullopt;
     RunEvent event;
     bool ok = false;
-    event.ms = line.first(first).toLongLong(&ok);
-    if (!ok)
+    // The run's time never runs back before its start.
+    const std::optional<qint64> us = Milliseconds::microseconds(line.first(first));
+    if (!us || *us < 0)
         return std::nullopt;
+    event.us = *us;
     const QStringView what = line.sliced(first + 1, second - first - 1);
     const QStringView rest = line.sliced(second + 1);
 
@@ -205,11 +244,14 @@ std::optional<RunEvent> parse(QStringView line, RunRecord& run)
     event.step = stepOf(what);
     if (event.step < 0)
         return std::nullopt;
+    const std::optional<QStringView> done = withInput(rest, event.input);
     if (rest == Shown) {
         event.kind = RunEvent::StepShown;
-    } else if (rest == Continued) {
+    } else if (rest == Presented) {
+        event.kind = RunEvent::StepPresented;
+    } else if (done && *done == Continued) {
         event.kind = RunEvent::Continued;
-    } else if (const std::optional<QString> point = after(rest, Chosen)) {
+    } else if (const std::optional<QString> point = done ? after(*done, Chosen) : std::nullopt) {
         event.kind = RunEvent::PointChosen;
         event.point = point->toInt(&ok);
         if (!ok || event.point < 1)

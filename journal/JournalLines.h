@@ -9,18 +9,21 @@
 struct RunRecord;
 
 // The journal's lines: one per event, UTF-8 text ended by LF, fields apart by tabs (no field
-// the station takes can hold a tab), first the milliseconds since the run's start:
+// the station takes can hold a tab), first the milliseconds since the run's start with three
+// decimals (an older journal's whole milliseconds are read too):
 //
-//     0       начало  код: К-17  обследуемый: Ёлкина А.Б.  дата: 2026-12-22  время: 09:30:00.000
-//                     прохождение: 5f0c8a3e-6d1b-4c2e-9a47-1b2c3d4e5f60
-//     0       шаг 0   на экране
-//     1520    шаг 0   выбран балл 4
-//     2100    шаг 0   продолжение
-//     905000  личные данные  Пол: Женский
-//     910050  конец   отчёт: /home/lab/Results/К-17.ZK.txt
+//     0.000       начало  код: К-17  обследуемый: Ёлкина А.Б.  дата: 2026-12-22  время: 09:30:00.000
+//                         прохождение: 5f0c8a3e-6d1b-4c2e-9a47-1b2c3d4e5f60
+//     0.412       шаг 0   на экране
+//     4.906       шаг 0   кадр на дисплее
+//     1520.318    шаг 0   выбран балл 4   клавиша
+//     2100.052    шаг 0   продолжение     мышь
+//     905000.730  личные данные  Пол: Женский
+//     910050.100  конец   отчёт: /home/lab/Results/К-17.ZK.txt
 //
 // The opening line ends in the run's id (RunRecord::id), on the same line; a journal written
-// before runs had one ends at the time, and still reads. The writer and the recovery of
+// before runs had one ends at the time, and still reads. A choice's and a Continue's line end
+// with what gave them (клавиша, мышь), where it is known. The writer and the recovery of
 // interrupted runs share this one description.
 namespace JournalLines {
 

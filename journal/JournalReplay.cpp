@@ -57,10 +57,11 @@ JournalReplay JournalReplay::read(const QByteArray& bytes)
             replay.reportPath = event->text;
             break;
         case RunEvent::Opened:
+        case RunEvent::StepPresented:
         case RunEvent::Continued:
             break;
         }
-        run.durationMs = event->ms;
+        run.durationMs = event->us / 1000;
     }
     run.endTime = run.startTime.addMSecs(static_cast<int>(run.durationMs % (24 * 3600 * 1000)));
     return replay;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InputTime.h"
 #include "Resource.h"
 #include "RunEvent.h"
 
@@ -9,49 +10,76 @@
 #include <array>
 #include <optional>
 
-// How one item was answered, in milliseconds from the moment it was shown: to the first point
-// chosen, to the last one, to Continue; and how often the choice went to another point.
+// How one item was answered, in microseconds from its onset: to the first point chosen, to the
+// last one, to Continue; how often the choice went to another point, and what chose the last.
+// The onset is when the item's first frame reached the display; where that was never seen (a
+// display that does not tell, an older journal), when the station showed it.
 struct ItemTimes
 {
     static constexpr qint64 None = -1; // never happened (the run stopped before)
 
-    qint64 shownMs = None; // since the run's start
-    qint64 firstChoiceMs = None;
-    qint64 lastChoiceMs = None;
-    qint64 continueMs = None;
+    qint64 onsetUs = None; // since the run's start
+    qint64 firstChoiceUs = None;
+    qint64 lastChoiceUs = None;
+    qint64 continueUs = None;
     int point = 0; // the last chosen; 0: none
     int changes = 0;
+    InputDevice input = InputDevice::Unknown; // of the last choice
 
     bool operator==(const ItemTimes&) const = default;
 };
 
-// Slot n holds step n (1..36); slot 0 is unused.
-using ResponseTimes = std::array<ItemTimes, Resource::LastQuestionStep + 1>;
+// Slot n holds step n: the examples (0 and 27), the items 1 to 36 and the personal data (37),
+// whose "choices" are the first and the last entry made on its page.
+using ResponseTimes = std::array<ItemTimes, Resource::PersonalDataStep + 1>;
 
 // The times of a run's items from its events, as far as they go.
 ResponseTimes responseTimes(const QList<RunEvent>& events);
 
-// The response-times file "<stem>.ZK.times.csv": UTF-8 (ASCII, in fact), comma-separated, CR LF,
-// a header and one row per step 1 to 36. A cell is empty where the run never got that far, and
-// the scale is empty for the example of part 3. The station writes it, the collector reads it.
+// The response-times file "<stem>.ZK.times.csv": UTF-8, comma-separated, CR LF, a header and one
+// row per step 0 to 37, times in milliseconds with three decimals. A cell is empty where the run
+// never got that far; the scale is empty for the examples and the personal data, the point and
+// the changes for the personal data. The run's id and code end every row. The station writes
+// it, the collector reads it, and reads the older file too (steps 1 to 36, whole milliseconds,
+// the first seven columns).
 namespace TimesFile {
 
 struct Column
 {
     const char* name;
     const char* meaning; // in Russian, for the researcher
+    int decimals;        // of a number
 };
 // In the file's order.
-extern const std::array<Column, 7> Columns;
-// The columns from this one on are the item's times and changes (ItemCell).
+extern const std::array<Column, 11> Columns;
+// The columns FirstItemColumn to LastItemColumn are the item's times and changes (itemCell).
 inline constexpr std::size_t FirstItemColumn = 3;
-// An item's cell in column `column` (FirstItemColumn or after); none where the run never got
-// that far.
-std::optional<qint64> itemCell(const ItemTimes& times, std::size_t column);
+inline constexpr std::size_t LastItemColumn = 6;
+// The older file's columns: the first seven.
+inline constexpr std::size_t OlderColumnCount = 7;
 
-QByteArray write(const ResponseTimes& times);
+// An item's cell in column `column` (FirstItemColumn to LastItemColumn): milliseconds, or the
+// changes; none where the run never got that far.
+std::optional<double> itemCell(const ItemTimes& times, std::size_t column);
+
+// Whose times they are: the run's id (empty where unknown) and code.
+struct Run
+{
+    QString id;
+    QString code;
+
+    bool operator==(const Run&) const = default;
+};
+
+struct Contents
+{
+    ResponseTimes times{};
+    Run run; // empty in an older file
+};
+
+QByteArray write(const ResponseTimes& times, const Run& run);
 // The times back from a file's bytes; none, with what is wrong in `problem` (Russian), for bytes
 // that are not such a file.
-std::optional<ResponseTimes> read(const QByteArray& bytes, QString& problem);
+std::optional<Contents> read(const QByteArray& bytes, QString& problem);
 
 } // namespace TimesFile

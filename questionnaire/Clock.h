@@ -1,28 +1,35 @@
 #pragma once
 
 #include <QDate>
-#include <QElapsedTimer>
 #include <QTime>
+#include <chrono>
 
-// The clock as the questionnaire reads it: the date and time of day for the report, and a
-// monotonic reading in milliseconds for the duration.
+// The clock as the questionnaire reads it: the date and time of day for the report, and the
+// monotonic clock in nanoseconds for the duration and the response times. The monotonic reading
+// is the system's own clock, not one started by the program, so that the platform layer can
+// place the display's and the input events' times on it.
 class Clock
 {
 public:
     virtual ~Clock() = default;
     virtual QDate currentDate() const = 0;
     virtual QTime currentTime() const = 0;
-    virtual qint64 monotonicMs() const = 0;
+    virtual qint64 monotonicNs() const = 0;
+
+    qint64 monotonicMs() const { return monotonicNs() / 1'000'000; }
 };
 
+// The steady clock is CLOCK_MONOTONIC on Linux, the clock of the X server's time stamps;
+// QueryPerformanceCounter's on Windows. Safe to read on any thread.
 class SystemClock final : public Clock
 {
 public:
-    SystemClock() { m_timer.start(); }
     QDate currentDate() const override { return QDate::currentDate(); }
     QTime currentTime() const override { return QTime::currentTime(); }
-    qint64 monotonicMs() const override { return m_timer.elapsed(); }
-
-private:
-    QElapsedTimer m_timer;
+    qint64 monotonicNs() const override
+    {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
 };

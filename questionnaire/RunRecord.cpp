@@ -6,11 +6,11 @@ void takeStartReadings(RunRecord& run, const Clock& clock)
 {
     run.date = clock.currentDate();
     run.startTime = clock.currentTime();
-    run.startTicksMs = clock.monotonicMs();
+    run.startTicksNs = clock.monotonicNs();
 }
 
 void takeEndReadings(RunRecord& run, const Clock& clock)
 {
-    run.durationMs = clock.monotonicMs() - run.startTicksMs;
+    run.durationMs = (clock.monotonicNs() - run.startTicksNs) / 1'000'000;
     run.endTime = clock.currentTime();
 }

@@ -30,7 +30,7 @@ struct RunRecord
     QTime endTime;
     // The monotonic clock at the start, and the run's length by it: midnight or a change of the
     // wall clock cannot make the length wrong.
-    qint64 startTicksMs = 0;
+    qint64 startTicksNs = 0;
     qint64 durationMs = 0;
     PersonalData personal;
     AnswerArray answers{};

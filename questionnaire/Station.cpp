@@ -26,6 +26,14 @@ Station::Station(ScreenModel& screen, SurveyState& state, StepMachine& steps,
 
 void Station::handle(const StationEvent& event)
 {
+    // What a key or a click chooses or continues is timed by the input, not by its handling.
+    m_input = InputMoment{event.at, event.input};
+    dispatch(event);
+    m_input = InputMoment{};
+}
+
+void Station::dispatch(const StationEvent& event)
+{
     switch (event.kind) {
     case StationEvent::FormCreate:
         FormCreate();
@@ -77,6 +85,10 @@ void Station::handle(const StationEvent& event)
         break;
     case StationEvent::InterruptedRunsRecovered:
         interruptedRunsRecovered(event.text, event.value != 0);
+        break;
+    case StationEvent::FramePresented:
+        if (event.at)
+            m_steps.presented(event.value, *event.at);
         break;
     }
 }
@@ -215,13 +227,13 @@ void Station::bbContinueClick()
 {
     const ButtonState& b = m_screen.survey.bbContinue;
     if (b.enabled && b.visible)
-        m_steps.Continue();
+        m_steps.Continue(m_input);
 }
 
 void Station::sbAnswerSelectClick(int point)
 {
     m_screen.survey.scale.PressButton(point);
-    m_steps.Choose();
+    m_steps.Choose(m_input);
 }
 
 void Station::FormKeyDown(std::uint16_t virtualKey)
@@ -239,7 +251,7 @@ void Station::FormKeyDown(std::uint16_t virtualKey)
         sbAnswerSelectClick(action.digit);
         break;
     case KeyAction::Continue:
-        m_steps.Continue();
+        m_steps.Continue(m_input);
         break;
     case KeyAction::None:
         break;

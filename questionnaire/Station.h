@@ -52,6 +52,7 @@ public:
 private:
     // From the example to the thank-you screen.
     bool runUnderWay() const;
+    void dispatch(const StationEvent& event);
     void passSignIn();
     void clearNotice();
     void tellRecovery();
@@ -70,4 +71,5 @@ private:
         bool error = false;
     };
     Notice m_recovery; // until it is told
+    InputMoment m_input; // of the event being handled
 };

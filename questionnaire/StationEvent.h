@@ -1,7 +1,10 @@
 #pragma once
 
+#include "InputTime.h"
+
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // One thing that happened to the station: what the window, its controls, its About box and its
 // window menu report, as one value. Station::handle takes every event this way.
@@ -28,12 +31,20 @@ struct StationEvent
         // The runs found interrupted at start-up were recovered. text: what the operator is
         // told after the sign-in; value: 1 when something could not be recovered.
         InterruptedRunsRecovered,
+        // The first frame that shows a step has reached the display. value: the step; at: when.
+        FramePresented,
     };
 
     Kind kind = FormCreate;
     int value = 0;
     int item = 0;
     QString text{};
+    // An input's own time stamp as the window system gave it (Qt's QInputEvent::timestamp),
+    // 0 for none, and what gave it; the event path turns the stamp into `at`.
+    quint64 inputStamp = 0;
+    InputDevice input = InputDevice::Unknown;
+    // When it happened on the station's monotonic clock (ns); none: when it is handled.
+    std::optional<qint64> at{};
 
     static StationEvent systemCommand(int command)
     {
@@ -62,6 +73,10 @@ struct StationEvent
     static StationEvent personalText(int field, const QString& text)
     {
         return {.kind = PersonalTextChanged, .value = field, .text = text};
+    }
+    static StationEvent framePresented(int step, qint64 atNs)
+    {
+        return {.kind = FramePresented, .value = step, .at = atNs};
     }
     static StationEvent interruptedRunsRecovered(const QString& message, bool somethingLost)
     {

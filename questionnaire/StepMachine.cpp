@@ -22,12 +22,35 @@ StepMachine::StepMachine(SurveyState& state, ScreenModel& screen, RunReport& rep
 {
 }
 
-void StepMachine::observe(RunEvent event)
+void StepMachine::observe(RunEvent event, std::optional<qint64> atNs)
 {
     // The opening is the run's time zero: the clock may have moved on since the start readings.
-    event.ms =
-        event.kind == RunEvent::Opened ? 0 : m_clock.monotonicMs() - m_state.run.startTicksMs;
+    const qint64 sinceStartNs = event.kind == RunEvent::Opened
+                                    ? 0
+                                    : atNs.value_or(m_clock.monotonicNs()) - m_state.run.startTicksNs;
+    // To the nearest microsecond.
+    event.us = (sinceStartNs + (sinceStartNs < 0 ? -500 : 500)) / 1000;
+    if (event.kind == RunEvent::StepShown)
+        m_shown.set(static_cast<std::size_t>(event.step));
     m_observer.observe(event, m_state.run);
+}
+
+int StepMachine::onsetDue() const
+{
+    const int step = m_state.StepNo;
+    const bool due = m_screen.phase == ScreenPhase::Questionnaire && 0 <= step &&
+                     step < Resource::FinishStep && m_shown.test(static_cast<std::size_t>(step)) &&
+                     !m_presented.test(static_cast<std::size_t>(step));
+    return due ? step : -1;
+}
+
+void StepMachine::presented(int step, qint64 atNs)
+{
+    if (step < 0 || step >= FinishStep || !m_shown.test(static_cast<std::size_t>(step)) ||
+        m_presented.test(static_cast<std::size_t>(step)))
+        return;
+    m_presented.set(static_cast<std::size_t>(step));
+    observe({.kind = RunEvent::StepPresented, .step = step}, atNs);
 }
 
 void StepMachine::Start(const QString& code, const QString& name)
@@ -43,6 +66,8 @@ void StepMachine::Start(const QString& code, const QString& name)
     run.id = QUuid::createUuid();
     run.code = code;
     run.name = name;
+    m_shown.reset();
+    m_presented.reset();
     takeStartReadings(run, m_clock);
     m_report.AppendReportHeader(run);
     observe({.kind = RunEvent::Opened});
@@ -61,7 +86,7 @@ void StepMachine::Start(const QString& code, const QString& name)
     observe({.kind = RunEvent::StepShown, .step = FirstStep});
 }
 
-void StepMachine::Continue()
+void StepMachine::Continue(const InputMoment& input)
 {
     if (m_screen.phase != ScreenPhase::Questionnaire)
         return;
@@ -70,7 +95,7 @@ void StepMachine::Continue()
     s.sbShotInstr.text = text(StatusUseScale);
     s.scale.ResetScale();
     const int n = ++m_state.StepNo;
-    observe({.kind = RunEvent::Continued, .step = n - 1});
+    observe({.kind = RunEvent::Continued, .step = n - 1, .input = input.device}, input.atNs);
     const Part* part = partOfStep(n);
     if (part && n == part->firstStep)
         enterPart(*part);
@@ -134,7 +159,7 @@ void StepMachine::showStep(int n)
     observe({.kind = RunEvent::StepShown, .step = n});
 }
 
-void StepMachine::Choose()
+void StepMachine::Choose(const InputMoment& input)
 {
     if (m_screen.phase != ScreenPhase::Questionnaire)
         return;
@@ -148,7 +173,8 @@ void StepMachine::Choose()
         m_state.run.answers[static_cast<std::size_t>(step)] = point;
     s.sbShotInstr.text = text(StatusNextQuestion);
     if (FirstStep <= step && step <= LastQuestionStep && point > 0)
-        observe({.kind = RunEvent::PointChosen, .step = step, .point = point});
+        observe({.kind = RunEvent::PointChosen, .step = step, .point = point, .input = input.device},
+                input.atNs);
 }
 
 bool StepMachine::setPersonalChoice(int choice, int item)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "InputTime.h"
 #include "RunEvent.h"
 #include "ScreenModel.h"
 #include "SurveyState.h"
+
+#include <bitset>
 
 namespace Resource {
 struct Part;
@@ -32,8 +35,14 @@ public:
                 Saving saving = Saving::AtOnce);
 
     void Start(const QString& code, const QString& name);
-    void Continue();
-    void Choose();
+    // `input`: the key or click that continued or chose, and when it happened.
+    void Continue(const InputMoment& input = {});
+    void Choose(const InputMoment& input = {});
+    // The step shown last whose first frame has not been seen on the display; -1 none.
+    int onsetDue() const;
+    // The first frame that shows `step` reached the display at `atNs` (the monotonic clock):
+    // the item's onset. Later frames of the step, and a step of no run, change nothing.
+    void presented(int step, qint64 atNs);
     // What the personal-data panel reports: choice of PersonalChoices, item its index or -1;
     // field of PersonalTexts. False, and nothing changed, for a choice, item or field that
     // does not exist.
@@ -54,8 +63,9 @@ private:
     void enterPart(const Resource::Part& part);
     void showStep(int n);
     void finish();
-    // Tells the observer, with the time since the run's start.
-    void observe(RunEvent event);
+    // Tells the observer, with the time since the run's start: of `atNs` (the monotonic clock)
+    // where given, else the clock's reading now.
+    void observe(RunEvent event, std::optional<qint64> atNs = std::nullopt);
 
     SurveyState& m_state;
     ScreenModel& m_screen;
@@ -66,4 +76,7 @@ private:
     RunObserver& m_observer;
     Saving m_saving;
     bool m_reportDue = false;
+    // The steps of this run shown so far, and those of them whose onset was seen.
+    std::bitset<Resource::FinishStep + 1> m_shown;
+    std::bitset<Resource::FinishStep + 1> m_presented;
 };

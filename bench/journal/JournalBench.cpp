@@ -31,16 +31,16 @@ QList<QByteArray> runLines()
     run.date = QDate(2026, 12, 22);
     run.startTime = QTime(9, 30);
     QList<RunEvent> events{{.kind = RunEvent::Opened}, {.kind = RunEvent::StepShown}};
-    qint64 ms = 0;
+    qint64 us = 0;
     for (int step = 0; step <= Resource::PersonalDataStep; ++step) {
         if (step < Resource::PersonalDataStep)
             events << RunEvent{
-                .kind = RunEvent::PointChosen, .ms = ms += 900, .step = step, .point = 1};
-        events << RunEvent{.kind = RunEvent::Continued, .ms = ms += 300, .step = step};
+                .kind = RunEvent::PointChosen, .us = us += 900'317, .step = step, .point = 1};
+        events << RunEvent{.kind = RunEvent::Continued, .us = us += 300'052, .step = step};
         if (step < Resource::PersonalDataStep)
-            events << RunEvent{.kind = RunEvent::StepShown, .ms = ms, .step = step + 1};
+            events << RunEvent{.kind = RunEvent::StepShown, .us = us, .step = step + 1};
     }
-    events << RunEvent{.kind = RunEvent::Finished, .ms = ms, .text = QStringLiteral("B-1.ZK.txt")};
+    events << RunEvent{.kind = RunEvent::Finished, .us = us, .text = QStringLiteral("B-1.ZK.txt")};
     QList<QByteArray> lines;
     for (const RunEvent& event : events)
         lines << JournalLines::line(event, run);

@@ -128,13 +128,13 @@ private slots:
 
         // The response times: a second to the choice and two to Continue, as the runs went.
         QCOMPARE(table.cell(QStringLiteral("A1"), QStringLiteral("q01_first_choice_ms")),
-                 QStringLiteral("1000"));
+                 QStringLiteral("1000.000"));
         QCOMPARE(table.cell(QStringLiteral("A1"), QStringLiteral("q36_continue_ms")),
-                 QStringLiteral("2000"));
+                 QStringLiteral("2000.000"));
         QCOMPARE(table.cell(QStringLiteral("A1"), QStringLiteral("q36_changes")),
                  QStringLiteral("0"));
         QCOMPARE(table.cell(QStringLiteral("B2"), QStringLiteral("q12_last_choice_ms")),
-                 QStringLiteral("1000"));
+                 QStringLiteral("1000.000"));
         QCOMPARE(table.cell(QStringLiteral("B2"), QStringLiteral("q12_continue_ms")), QString());
         QCOMPARE(table.cell(QStringLiteral("B2"), QStringLiteral("q13_first_choice_ms")),
                  QString());

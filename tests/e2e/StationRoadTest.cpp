@@ -443,18 +443,23 @@ class StationRoadTest : public QObject
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> rows = file.readAll().split('\n');
-        QCOMPARE(rows.size(), 38);
-        QCOMPARE(rows[0], "step,scale,point,first_choice_ms,last_choice_ms,continue_ms,changes\r");
+        QCOMPARE(rows.size(), 40);
+        QCOMPARE(rows[0], "step,scale,point,first_choice_ms,last_choice_ms,continue_ms,changes,"
+                          "onset_ms,input,run_id,code\r");
+        double onset = 0;
         for (int step = 1; step <= Resource::LastQuestionStep; ++step) {
-            const QList<QByteArray> cells = rows[step].chopped(1).split(',');
-            QCOMPARE(cells.size(), 7);
+            const QByteArray& row = rows[step + 1];
+            const QList<QByteArray> cells = row.chopped(1).split(',');
+            QCOMPARE(cells.size(), 11);
             QCOMPARE(cells[0].toInt(), step);
             QCOMPARE(cells[2].toInt(), Points.at(step - 1));
-            const int first = cells[3].toInt();
-            const int last = cells[4].toInt();
-            const int next = cells[5].toInt();
-            QVERIFY2(0 < first && first <= last && last <= next && next < 60000, rows[step]);
+            const double first = cells[3].toDouble();
+            const double last = cells[4].toDouble();
+            const double next = cells[5].toDouble();
+            QVERIFY2(0 < first && first <= last && last <= next && next < 60000, row);
             QCOMPARE(cells[6].toInt(), step == 10 ? 1 : 0);
+            QVERIFY2(cells[7].toDouble() > onset, row);
+            onset = cells[7].toDouble();
         }
     }
 
@@ -704,7 +709,7 @@ private slots:
                          QStringLiteral("E2E-1.ZK.times.csv"), QStringLiteral("E2E-1.ZK.txt")}));
         const QStringList journal = textLines(results + QStringLiteral("/E2E-1.ZK.journal.txt"));
         QVERIFY2(journal.value(0).startsWith(
-                     QStringLiteral("0\tначало\tкод: E2E-1\tобследуемый: Иванова А.Б.\tдата: ")),
+                     QStringLiteral("0.000\tначало\tкод: E2E-1\tобследуемый: Иванова А.Б.\tдата: ")),
                  qPrintable(journal.value(0)));
         QVERIFY2(journal.last().endsWith(QStringLiteral("\tконец\tотчёт: ") + reportPath),
                  qPrintable(journal.last()));

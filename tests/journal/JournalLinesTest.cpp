@@ -30,38 +30,46 @@ private slots:
         QTest::addColumn<QString>("line");
         using E = RunEvent;
         QTest::newRow("opened") << E{.kind = E::Opened}
-                                << QStringLiteral("0\tначало\tкод: К-17\tобследуемый: Ёлкина "
+                                << QStringLiteral("0.000\tначало\tкод: К-17\tобследуемый: Ёлкина "
                                                   "А.Б.: \"И\" «Ко»\tдата: 2026-12-22\tвремя: "
                                                   "09:30:00.045\tпрохождение: "
                                                   "5f0c8a3e-6d1b-4c2e-9a47-1b2c3d4e5f60\n");
-        QTest::newRow("shown") << E{.kind = E::StepShown, .ms = 2100, .step = 1}
-                               << QStringLiteral("2100\tшаг 1\tна экране\n");
-        QTest::newRow("chosen") << E{.kind = E::PointChosen, .ms = 3005, .step = 36, .point = 3}
-                                << QStringLiteral("3005\tшаг 36\tвыбран балл 3\n");
-        QTest::newRow("continued") << E{.kind = E::Continued, .ms = 905000, .step = 37}
-                                   << QStringLiteral("905000\tшаг 37\tпродолжение\n");
-        QTest::newRow("choice") << E{.kind = E::PersonalChosen, .ms = 7, .field = 4, .item = 4}
-                                << QStringLiteral("7\tличные данные\tВремя работы в данной "
+        QTest::newRow("shown") << E{.kind = E::StepShown, .us = 2100'412, .step = 1}
+                               << QStringLiteral("2100.412\tшаг 1\tна экране\n");
+        QTest::newRow("presented") << E{.kind = E::StepPresented, .us = 2104'006, .step = 1}
+                                   << QStringLiteral("2104.006\tшаг 1\tкадр на дисплее\n");
+        QTest::newRow("chosen by key")
+            << E{.kind = E::PointChosen, .us = 3005'318, .step = 36, .point = 3,
+                 .input = InputDevice::Key}
+            << QStringLiteral("3005.318\tшаг 36\tвыбран балл 3\tклавиша\n");
+        QTest::newRow("chosen, input unknown")
+            << E{.kind = E::PointChosen, .us = 3005'000, .step = 36, .point = 3}
+            << QStringLiteral("3005.000\tшаг 36\tвыбран балл 3\n");
+        QTest::newRow("continued by mouse")
+            << E{.kind = E::Continued, .us = 905000'050, .step = 37, .input = InputDevice::Mouse}
+            << QStringLiteral("905000.050\tшаг 37\tпродолжение\tмышь\n");
+        QTest::newRow("choice") << E{.kind = E::PersonalChosen, .us = 7, .field = 4, .item = 4}
+                                << QStringLiteral("0.007\tличные данные\tВремя работы в данной "
                                                   "должности: свыше 10 лет\n");
         QTest::newRow("choice undone")
-            << E{.kind = E::PersonalChosen, .ms = 7, .field = 0, .item = -1}
-            << QStringLiteral("7\tличные данные\tПол: не выбрано\n");
+            << E{.kind = E::PersonalChosen, .us = 7000, .field = 0, .item = -1}
+            << QStringLiteral("7.000\tличные данные\tПол: не выбрано\n");
         QTest::newRow("text") << E{.kind = E::PersonalTyped,
-                                   .ms = 8,
+                                   .us = 8000,
                                    .field = 2,
                                    .text = QStringLiteral("Инженер: 2-й категории")}
-                              << QStringLiteral("8\tличные данные\tНазвание занимаемой "
+                              << QStringLiteral("8.000\tличные данные\tНазвание занимаемой "
                                                 "должности: Инженер: 2-й категории\n");
         QTest::newRow("text emptied")
-            << E{.kind = E::PersonalTyped, .ms = 8, .field = 0}
-            << QStringLiteral("8\tличные данные\tНаличие образования в области бизнеса: \n");
+            << E{.kind = E::PersonalTyped, .us = 8000, .field = 0}
+            << QStringLiteral("8.000\tличные данные\tНаличие образования в области бизнеса: \n");
         QTest::newRow("finished") << E{.kind = E::Finished,
-                                       .ms = 910050,
+                                       .us = 910050'100,
                                        .text = QStringLiteral("/lab/Results/К-17.ZK.txt")}
-                                  << QStringLiteral("910050\tконец\tотчёт: "
+                                  << QStringLiteral("910050.100\tконец\tотчёт: "
                                                     "/lab/Results/К-17.ZK.txt\n");
-        QTest::newRow("not saved")
-            << E{.kind = E::Finished, .ms = 1} << QStringLiteral("1\tконец\tотчёт не сохранён\n");
+        QTest::newRow("not saved") << E{.kind = E::Finished, .us = 1000}
+                                   << QStringLiteral("1.000\tконец\tотчёт не сохранён\n");
     }
 
     void eventsReadBack()
@@ -96,6 +104,30 @@ private slots:
         QVERIFY(read.id.isNull());
     }
 
+    // An older journal's whole milliseconds, and its lines without the input.
+    void olderLinesRead_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<RunEvent>("event");
+        using E = RunEvent;
+        QTest::newRow("whole milliseconds") << QStringLiteral("2100\tшаг 1\tна экране")
+                                            << E{.kind = E::StepShown, .us = 2100'000, .step = 1};
+        QTest::newRow("one decimal") << QStringLiteral("2100.5\tшаг 1\tпродолжение")
+                                     << E{.kind = E::Continued, .us = 2100'500, .step = 1};
+        QTest::newRow("a choice") << QStringLiteral("3005\tшаг 36\tвыбран балл 3")
+                                  << E{.kind = E::PointChosen, .us = 3005'000, .step = 36, .point = 3};
+    }
+
+    void olderLinesRead()
+    {
+        QFETCH(QString, line);
+        QFETCH(RunEvent, event);
+        RunRecord run;
+        const std::optional<RunEvent> read = JournalLines::parse(line, run);
+        QVERIFY(read);
+        QVERIFY(*read == event);
+    }
+
     void strangeLinesGiveNothing_data()
     {
         QTest::addColumn<QString>("line");
@@ -106,6 +138,12 @@ private slots:
         QTest::newRow("no step number") << QStringLiteral("5\tшаг \tна экране");
         QTest::newRow("another event") << QStringLiteral("5\tшаг 1\tпропущен");
         QTest::newRow("point 0") << QStringLiteral("5\tшаг 1\tвыбран балл 0");
+        QTest::newRow("four decimals") << QStringLiteral("5.0001\tшаг 1\tна экране");
+        QTest::newRow("a comma for the point") << QStringLiteral("5,5\tшаг 1\tна экране");
+        QTest::newRow("before the start") << QStringLiteral("-5.000\tшаг 1\tна экране");
+        QTest::newRow("another input") << QStringLiteral("5.000\tшаг 1\tвыбран балл 2\tнога");
+        QTest::newRow("an input after the showing")
+            << QStringLiteral("5.000\tшаг 1\tна экране\tклавиша");
         QTest::newRow("unknown personal field") << QStringLiteral("5\tличные данные\tРост: 180");
         QTest::newRow("item not offered") << QStringLiteral("5\tличные данные\tПол: Иной");
         QTest::newRow("opening without a date")

@@ -47,21 +47,21 @@ private slots:
         const QString open = r.results() + QStringLiteral("/К-17.ZK.open.journal.txt");
         QCOMPARE(r.journal.path(), open);
         QCOMPARE(lines(open),
-                 (QStringList{QStringLiteral("0\tначало\tкод: К-17\tобследуемый: Ёлкина "
+                 (QStringList{QStringLiteral("0.000\tначало\tкод: К-17\tобследуемый: Ёлкина "
                                              "А.Б.\tдата: 2026-12-22\tвремя: 09:30:00.000\t"
                                              "прохождение: ") +
                                   r.core.state.run.id.toString(QUuid::WithoutBraces),
-                              QStringLiteral("0\tшаг 0\tна экране")}));
+                              QStringLiteral("0.000\tшаг 0\tна экране")}));
 
         r.answerUpTo(3);
         QCOMPARE(lines(open).mid(2, 7),
-                 (QStringList{QStringLiteral("1000\tшаг 0\tвыбран балл 4"),
-                              QStringLiteral("2000\tшаг 0\tпродолжение"),
-                              QStringLiteral("2000\tшаг 1\tна экране"),
-                              QStringLiteral("3000\tшаг 1\tвыбран балл 1"),
-                              QStringLiteral("4000\tшаг 1\tпродолжение"),
-                              QStringLiteral("4000\tшаг 2\tна экране"),
-                              QStringLiteral("5000\tшаг 2\tвыбран балл 2")}));
+                 (QStringList{QStringLiteral("1000.000\tшаг 0\tвыбран балл 4"),
+                              QStringLiteral("2000.000\tшаг 0\tпродолжение"),
+                              QStringLiteral("2000.000\tшаг 1\tна экране"),
+                              QStringLiteral("3000.000\tшаг 1\tвыбран балл 1"),
+                              QStringLiteral("4000.000\tшаг 1\tпродолжение"),
+                              QStringLiteral("4000.000\tшаг 2\tна экране"),
+                              QStringLiteral("5000.000\tшаг 2\tвыбран балл 2")}));
 
         const QList<int> points = SampleRespondent::answers();
         for (int step = 4; step <= 36; ++step)
@@ -76,19 +76,22 @@ private slots:
         const QStringList journal = lines(r.results() + QStringLiteral("/К-17.ZK.journal.txt"));
         QCOMPARE(journal.size(), 2 + 37 * 3 + 2 + 2);
         QCOMPARE(journal.mid(journal.size() - 5),
-                 (QStringList{QStringLiteral("74000\tшаг 37\tна экране"),
-                              QStringLiteral("74000\tличные данные\tПол: Женский"),
-                              QStringLiteral("74000\tличные данные\tНазвание занимаемой "
+                 (QStringList{QStringLiteral("74000.000\tшаг 37\tна экране"),
+                              QStringLiteral("74000.000\tличные данные\tПол: Женский"),
+                              QStringLiteral("74000.000\tличные данные\tНазвание занимаемой "
                                              "должности: Инженер №2"),
-                              QStringLiteral("79000\tшаг 37\tпродолжение"),
-                              QStringLiteral("79000\tконец\tотчёт: ") +
+                              QStringLiteral("79000.000\tшаг 37\tпродолжение"),
+                              QStringLiteral("79000.000\tконец\tотчёт: ") +
                                   r.store.reportPath(QStringLiteral("К-17"))}));
 
         const QList<QByteArray> times =
             JournalRig::contents(r.results() + QStringLiteral("/К-17.ZK.times.csv")).split('\n');
-        QCOMPARE(times.size(), 38);
-        QCOMPARE(times[1], "1,1,1,1000,1000,2000,0\r");
-        QCOMPARE(times[36], "36,7,2,1000,1000,2000,0\r");
+        QCOMPARE(times.size(), 40);
+        const QByteArray code = QStringLiteral("К-17").toUtf8();
+        QCOMPARE(times[1], "0,,4,1000.000,1000.000,2000.000,0,0.000,,," + code + "\r");
+        QCOMPARE(times[2], "1,1,1,1000.000,1000.000,2000.000,0,2000.000,,," + code + "\r");
+        QCOMPARE(times[37], "36,7,2,1000.000,1000.000,2000.000,0,72000.000,,," + code + "\r");
+        QCOMPARE(times[38], "37,,,0.000,0.000,5000.000,,74000.000,,," + code + "\r");
     }
 
     // The same code again: the earlier run's report, times and journal are all kept, and the

@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(r.screen.focus.target, FocusTarget::gbAnswer);
         QCOMPARE(r.platform.calls, QStringList{QStringLiteral("pointer 0 0")});
         QCOMPARE(r.state.run.startTime, r.clock.time);
-        QCOMPARE(r.state.run.startTicksMs, r.clock.ticksMs);
+        QCOMPARE(r.state.run.startTicksNs, r.clock.ticksMs * 1'000'000);
         for (int n = 1; n <= 36; ++n)
             QCOMPARE(r.state.run.answers[n], 0);
     }
@@ -278,8 +278,8 @@ private slots:
         r.clock.msPerReading = 1;
         r.steps.Start(QStringLiteral("A-1"), QStringLiteral("N"));
         QCOMPARE(r.observer.events.value(0).kind, RunEvent::Opened);
-        QCOMPARE(r.observer.events.value(0).ms, 0);
-        QVERIFY(r.observer.events.value(1).ms > 0);
+        QCOMPARE(r.observer.events.value(0).us, 0);
+        QVERIFY(r.observer.events.value(1).us > 0);
     }
 
     // Every event of the run reaches the observer as it happens, timed from the start by the
@@ -303,13 +303,13 @@ private slots:
         QList<E> expected{
             {.kind = E::Opened},
             {.kind = E::StepShown, .step = 0},
-            {.kind = E::PointChosen, .ms = 700, .step = 0, .point = 4},
-            {.kind = E::Continued, .ms = 1000, .step = 0},
-            {.kind = E::StepShown, .ms = 1000, .step = 1},
-            {.kind = E::PointChosen, .ms = 2000, .step = 1, .point = 2},
-            {.kind = E::PointChosen, .ms = 2500, .step = 1, .point = 6},
-            {.kind = E::Continued, .ms = 2500, .step = 1},
-            {.kind = E::StepShown, .ms = 2500, .step = 2},
+            {.kind = E::PointChosen, .us = 700'000, .step = 0, .point = 4},
+            {.kind = E::Continued, .us = 1000'000, .step = 0},
+            {.kind = E::StepShown, .us = 1000'000, .step = 1},
+            {.kind = E::PointChosen, .us = 2000'000, .step = 1, .point = 2},
+            {.kind = E::PointChosen, .us = 2500'000, .step = 1, .point = 6},
+            {.kind = E::Continued, .us = 2500'000, .step = 1},
+            {.kind = E::StepShown, .us = 2500'000, .step = 2},
         };
         QCOMPARE(r.observer.events, expected);
         QCOMPARE(r.observer.codes.first(), QStringLiteral("A-1"));
@@ -325,14 +325,43 @@ private slots:
         r.clock.advance(40);
         r.steps.Continue();
         expected = {
-            {.kind = E::PersonalChosen, .ms = 2500, .field = 0, .item = 1},
-            {.kind = E::PersonalTyped, .ms = 2500, .field = 2, .text = QStringLiteral("Инженер")},
-            {.kind = E::Continued, .ms = 2540, .step = Resource::PersonalDataStep},
-            {.kind = E::Finished, .ms = 2540, .text = QStringLiteral("A-1.ZK.txt")},
+            {.kind = E::PersonalChosen, .us = 2500'000, .field = 0, .item = 1},
+            {.kind = E::PersonalTyped, .us = 2500'000, .field = 2, .text = QStringLiteral("Инженер")},
+            {.kind = E::Continued, .us = 2540'000, .step = Resource::PersonalDataStep},
+            {.kind = E::Finished, .us = 2540'000, .text = QStringLiteral("A-1.ZK.txt")},
         };
         QCOMPARE(r.observer.events, expected);
         QCOMPARE(r.state.run.personal.position, QStringLiteral("Инженер"));
         QCOMPARE(r.state.run.personal.sex, 1);
+    }
+
+    // A choice and a Continue are timed by their input's own moment, to the microsecond, with
+    // what gave them; a step's onset is its first frame on the display, taken once.
+    void inputsAndOnsetsAreTimedByTheirMoments()
+    {
+        using E = RunEvent;
+        Rig r;
+        r.clock.ticksMs = 5000;
+        r.steps.Start(QStringLiteral("A-1"), QStringLiteral("N"));
+        QCOMPARE(r.steps.onsetDue(), 0);
+        r.steps.presented(0, 5'004'250'400);
+        QCOMPARE(r.steps.onsetDue(), -1);
+        r.steps.presented(0, 5'020'000'000); // a later frame of the same step
+        r.steps.presented(7, 5'020'000'000); // a step not shown
+        r.clock.advance(900);
+        r.screen.survey.scale.PressButton(4);
+        r.steps.Choose({5'700'123'456, InputDevice::Mouse});
+        r.steps.Continue({5'850'000'000, InputDevice::Key});
+        QCOMPARE(r.steps.onsetDue(), 1);
+        const QList<E> expected{
+            {.kind = E::Opened},
+            {.kind = E::StepShown, .step = 0},
+            {.kind = E::StepPresented, .us = 4'250, .step = 0},
+            {.kind = E::PointChosen, .us = 700'123, .step = 0, .point = 4, .input = InputDevice::Mouse},
+            {.kind = E::Continued, .us = 850'000, .step = 0, .input = InputDevice::Key},
+            {.kind = E::StepShown, .us = 900'000, .step = 1},
+        };
+        QCOMPARE(r.observer.events, expected);
     }
 
     void secondStartOpensACleanRun()
