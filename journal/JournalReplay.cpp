@@ -31,6 +31,7 @@ JournalReplay JournalReplay::read(const QByteArray& bytes)
             run.name = opening.name;
             run.date = opening.date;
             run.startTime = opening.startTime;
+            run.id = opening.id;
         }
         start = end + 1;
         replay.events << *event;

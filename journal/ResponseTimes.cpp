@@ -1,6 +1,7 @@
 #include "ResponseTimes.h"
 
 #include "Milliseconds.h"
+#include "RunRecord.h"
 
 #include <QStringList>
 
@@ -259,6 +260,11 @@ bool readRow(const QStringList& cells, int step, bool older, ItemTimes& t)
 }
 
 } // namespace
+
+Run Run::of(const RunRecord& run)
+{
+    return Run{run.id.isNull() ? QString() : run.id.toString(QUuid::WithoutBraces), run.code};
+}
 
 std::optional<double> itemCell(const ItemTimes& t, std::size_t column)
 {

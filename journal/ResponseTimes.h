@@ -10,6 +10,8 @@
 #include <array>
 #include <optional>
 
+struct RunRecord;
+
 // How one item was answered, in microseconds from its onset: to the first point chosen, to the
 // last one, to Continue; how often the choice went to another point, and what chose the last.
 // The onset is when the item's first frame reached the display; where that was never seen (a
@@ -69,6 +71,9 @@ struct Run
     QString code;
 
     bool operator==(const Run&) const = default;
+
+    // The run record's: its id without braces, empty where it has none.
+    static Run of(const RunRecord& run);
 };
 
 struct Contents

@@ -65,7 +65,7 @@ void RunJournal::observe(const RunEvent& event, const RunRecord& run)
     if (event.kind == RunEvent::Finished) {
         // The times first: the journal's last line says that all of the run is on disk.
         if (!event.text.isEmpty())
-            writeTimes(event.text);
+            writeTimes(event.text, run);
         write(line);
         close(event.text);
         return;
@@ -121,10 +121,10 @@ void RunJournal::write(const QByteArray& line)
                         .arg(ResultFiles::shownPath(failed));
 }
 
-void RunJournal::writeTimes(const QString& report)
+void RunJournal::writeTimes(const QString& report, const RunRecord& run)
 {
     const QString path = ResultFiles::beside(report, Kind::Report, Kind::Times);
-    if (path.isEmpty() || !m_store.writeFile(path, TimesFile::write(responseTimes(m_events), {QString(), m_code})))
+    if (path.isEmpty() || !m_store.writeFile(path, TimesFile::write(responseTimes(m_events), TimesFile::Run::of(run))))
         m_laterNotice = QStringLiteral("Времена ответов не удалось сохранить в файле %1")
                             .arg(ResultFiles::shownPath(path));
 }

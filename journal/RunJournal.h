@@ -35,7 +35,7 @@ public:
 private:
     bool openIn(const QString& folder);
     void write(const QByteArray& line);
-    void writeTimes(const QString& report);
+    void writeTimes(const QString& report, const RunRecord& run);
     void close(const QString& report);
     void tell(const QString& message);
 

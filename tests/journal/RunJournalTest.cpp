@@ -87,11 +87,12 @@ private slots:
         const QList<QByteArray> times =
             JournalRig::contents(r.results() + QStringLiteral("/К-17.ZK.times.csv")).split('\n');
         QCOMPARE(times.size(), 40);
-        const QByteArray code = QStringLiteral("К-17").toUtf8();
-        QCOMPARE(times[1], "0,,4,1000.000,1000.000,2000.000,0,0.000,,," + code + "\r");
-        QCOMPARE(times[2], "1,1,1,1000.000,1000.000,2000.000,0,2000.000,,," + code + "\r");
-        QCOMPARE(times[37], "36,7,2,1000.000,1000.000,2000.000,0,72000.000,,," + code + "\r");
-        QCOMPARE(times[38], "37,,,0.000,0.000,5000.000,,74000.000,,," + code + "\r");
+        const QByteArray run = r.core.state.run.id.toString(QUuid::WithoutBraces).toLatin1() + ',' +
+                               QStringLiteral("К-17").toUtf8() + '\r';
+        QCOMPARE(times[1], "0,,4,1000.000,1000.000,2000.000,0,0.000,," + run);
+        QCOMPARE(times[2], "1,1,1,1000.000,1000.000,2000.000,0,2000.000,," + run);
+        QCOMPARE(times[37], "36,7,2,1000.000,1000.000,2000.000,0,72000.000,," + run);
+        QCOMPARE(times[38], "37,,,0.000,0.000,5000.000,,74000.000,," + run);
     }
 
     // The same code again: the earlier run's report, times and journal are all kept, and the
@@ -167,8 +168,8 @@ private slots:
     }
 
 #ifdef Q_OS_LINUX
-    // The disk fills up half-way (a file may grow no more than 3000 bytes: the journal outgrows
-    // it at about step 25, the report and the times file do not): the run goes on to its report,
+    // The disk fills up half-way (a file may grow no more than 4000 bytes: the journal outgrows
+    // it at about step 28, the report and the times file do not): the run goes on to its report,
     // the journal keeps what it had, and the operator hears of it once, at the finish.
     void diskFullHalfWay()
     {
@@ -179,7 +180,7 @@ private slots:
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
         const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
         rlimit small = old;
-        small.rlim_cur = 3000;
+        small.rlim_cur = 4000;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         r.answerUpTo(36);
         QCOMPARE(r.errors.errors, QStringList());
@@ -196,7 +197,7 @@ private slots:
                  qPrintable(r.errors.errors.first()));
         const QByteArray journal =
             JournalRig::contents(r.results() + QStringLiteral("/A1.ZK.journal.txt"));
-        QVERIFY2(journal.size() > 2000 && journal.size() <= 3000,
+        QVERIFY2(journal.size() > 3000 && journal.size() <= 4000,
                  qPrintable(QString::number(journal.size())));
     }
 #endif
