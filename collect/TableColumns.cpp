@@ -91,6 +91,7 @@ Column& add(std::vector<Column>& columns, const char* name, ColumnType type, QSt
     column.name = QString::fromLatin1(name);
     column.type = type;
     column.meaning = std::move(meaning);
+    column.measure = type == ColumnType::Text ? Measure::Nominal : Measure::Scale;
     column.cell = std::move(cell);
     columns.push_back(std::move(column));
     return columns.back();
@@ -174,6 +175,8 @@ void addPersonalColumns(std::vector<Column>& columns, const ColumnOptions& optio
                     return choice.item(chosen) ? Cell::of(chosen + 1, 0) : Cell::missing();
                 });
         code.name = QString::fromLatin1(ChoiceColumns[index]) + QStringLiteral("_code");
+        // The sexes have no order; the ages, the levels of education and the periods do.
+        code.measure = index == 0 ? Measure::Nominal : Measure::Ordinal;
         for (std::size_t k = 0; k < choice.items.size(); ++k)
             code.values.push_back({static_cast<int>(k) + 1, text(choice.items[k])});
     }
@@ -219,6 +222,7 @@ void addAnswerColumns(std::vector<Column>& columns)
                 return point > 0 ? Cell::of(point, 0) : Cell::missing();
             });
         answer.name = QStringLiteral("q%1").arg(step, 2, 10, QLatin1Char('0'));
+        answer.measure = Measure::Ordinal;
         answer.part = partNumber;
         answer.scale = scale + 1;
         answer.item = itemText(step);
@@ -253,6 +257,7 @@ void addJournalColumns(std::vector<Column>& columns)
                            "и длительность - по последней записи журнала) или закончено (0)"),
             [](const CollectedReport& r) { return Cell::of(r.interrupted() ? 1 : 0, 0); });
     interrupted.values = {{0, QStringLiteral("закончено")}, {1, QStringLiteral("прервано")}};
+    interrupted.measure = Measure::Nominal;
     add(columns, "stopped_at", ColumnType::Text,
         QStringLiteral("Где прохождение прервано, как сказано в отчёте; пусто, если оно "
                        "закончено"),

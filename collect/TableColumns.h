@@ -19,6 +19,15 @@ enum class ColumnType
 
 QString columnTypeName(ColumnType type);
 
+// How a statistics package treats a column's values: categories, ordered categories, or
+// quantities.
+enum class Measure
+{
+    Nominal,
+    Ordinal,
+    Scale,
+};
+
 // A value of a coded column (or a point of an answer) and what it stands for.
 struct ValueLabel
 {
@@ -33,6 +42,7 @@ struct Column
     QString name;
     ColumnType type = ColumnType::Text;
     QString meaning; // in Russian, for the codebook
+    Measure measure = Measure::Nominal;
 
     // For an answer: its part of the questionnaire (1-4), the scale it counts into (1-7; 0 for
     // none) and the item's text. A score has its scale too.

@@ -40,6 +40,47 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+CsvRows parseCsv(const QByteArray& bytes, QChar delimiter)
+{
+    const QString text =
+        QString::fromUtf8(bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes);
+    CsvRows rows;
+    QList<CsvField> row;
+    CsvField field;
+    bool inQuotes = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (inQuotes) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
+                field.text += c;
+                ++i;
+            } else if (c == u'"') {
+                inQuotes = false;
+            } else {
+                field.text += c;
+            }
+        } else if (c == u'"') {
+            inQuotes = true;
+            field.quoted = true;
+        } else if (c == delimiter) {
+            row << field;
+            field = {};
+        } else if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            row << field;
+            rows << row;
+            row.clear();
+            field = {};
+        } else {
+            field.text += c;
+        }
+    }
+    if (!row.isEmpty() || !field.text.isEmpty())
+        rows << (row << field);
+    return rows;
+}
+
 QStringList rows(const QByteArray& table)
 {
     QStringList lines = QString::fromUtf8(table.sliced(3)).split(QStringLiteral("\r\n"));

@@ -15,7 +15,18 @@ struct CommandOutcome
     QString err;
 };
 
+// One field of a CSV file as read back, and whether it was quoted.
+struct CsvField
+{
+    QString text;
+    bool quoted = false;
+};
+using CsvRows = QList<QList<CsvField>>;
+
 namespace CommandRun {
+
+// RFC 4180, as LibreOffice and orin-collect write it; a byte-order mark is skipped.
+CsvRows parseCsv(const QByteArray& bytes, QChar delimiter = QLatin1Char(','));
 
 CommandOutcome collect(QStringList arguments);
 

@@ -25,54 +25,8 @@ class WorkbookTest : public QObject
 {
     Q_OBJECT
 
-    struct Field
-    {
-        QString text;
-        bool quoted = false;
-    };
-    using Rows = QList<QList<Field>>;
-
-    // RFC 4180, as both LibreOffice and orin-collect write it; a byte-order mark is skipped.
-    static Rows parseCsv(const QByteArray& bytes)
-    {
-        const QString text =
-            QString::fromUtf8(bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes);
-        Rows rows;
-        QList<Field> row;
-        Field field;
-        bool inQuotes = false;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QChar c = text[i];
-            if (inQuotes) {
-                if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
-                    field.text += c;
-                    ++i;
-                } else if (c == u'"') {
-                    inQuotes = false;
-                } else {
-                    field.text += c;
-                }
-            } else if (c == u'"') {
-                inQuotes = true;
-                field.quoted = true;
-            } else if (c == u',') {
-                row << field;
-                field = {};
-            } else if (c == u'\r' || c == u'\n') {
-                if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                    ++i;
-                row << field;
-                rows << row;
-                row.clear();
-                field = {};
-            } else {
-                field.text += c;
-            }
-        }
-        if (!row.isEmpty() || !field.text.isEmpty())
-            rows << (row << field);
-        return rows;
-    }
+    using Field = CsvField;
+    using Rows = CsvRows;
 
     static Rows readCsv(const QString& path)
     {
