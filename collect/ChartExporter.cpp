@@ -27,13 +27,17 @@ public:
                                [](double score) { return std::isnan(score); });
         };
         ExportResult result;
+        QString note = input.rowsUsed;
+        if (!note.isEmpty())
+            note[0] = note[0].toUpper();
         if (std::none_of(input.reports.cbegin(), input.reports.cend(), partial)) {
-            result.bytes = profileChartSvg(input.reports, input.summary);
+            result.bytes = profileChartSvg(input.reports, input.summary, note);
         } else {
             std::vector<CollectedReport> whole;
             std::remove_copy_if(input.reports.cbegin(), input.reports.cend(),
                                 std::back_inserter(whole), partial);
-            result.bytes = profileChartSvg(whole, summarizeScales(whole));
+            note += QStringLiteral("; на диаграмме %1 с баллами всех семи шкал").arg(whole.size());
+            result.bytes = profileChartSvg(whole, summarizeScales(whole), note);
         }
         return result;
     }

@@ -6,9 +6,11 @@
 #include "OutputTarget.h"
 #include "ReportFinder.h"
 #include "ReportParser.h"
+#include "RowFilter.h"
 #include "ScaleSummary.h"
 
 #include <QIODevice>
+#include <algorithm>
 
 namespace CollectCommand {
 
@@ -160,13 +162,26 @@ int run(const QStringList& arguments, QIODevice& out, QIODevice& err)
     const std::size_t refusedCount = found.refused.size() + collection.refused.size();
 
     const std::vector<Column> columns = tableColumns(settings.columns);
-    const ScaleSummary summary = summarizeScales(collection.reports);
-    if (!writeOutputs(outputs, {collection.reports, columns, summary, settings.table}, out, err))
+    const RowSelection rows = selectRows(collection.reports, settings.rows);
+    const auto by = std::find_if(columns.cbegin(), columns.cend(),
+                                 [&](const Column& c) { return c.name == settings.groupBy; });
+    const std::vector<GroupSummary> groups =
+        summarizeGroups(rows.reports, by == columns.cend() ? nullptr : &*by);
+    const ExportInput input{rows.reports, columns,          groups.front().scales, settings.table,
+                            groups,       settings.groupBy, rows.description()};
+    if (!writeOutputs(outputs, input, out, err))
         return Failed;
 
+    if (rows.undated > 0)
+        say(err, QStringLiteral("--latest-per-code: у %1 отчётов с общим кодом не прочитаны дата "
+                                "или время начала, они оставлены все; укажите --locale\n")
+                     .arg(rows.undated));
+    QString kept = QString::number(rows.reports.size());
+    if (settings.rows.any())
+        kept += QStringLiteral(" (%1)").arg(rows.description());
     say(err, QStringLiteral("Отчётов в таблице: %1, отклонено файлов: %2, отчётов с пометками: %3, "
                             "пропущено: %4\n")
-                 .arg(collection.reports.size())
+                 .arg(kept)
                  .arg(refusedCount)
                  .arg(flagged)
                  .arg(found.skipped.size()));

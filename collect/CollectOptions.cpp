@@ -45,6 +45,14 @@ const char* const UsageTail =
                            отчёте (по умолчанию такая ячейка пуста)
   --plain-table            таблица, как прежде: без столбцов времён ответов и прерванных
                            прохождений; отчёты прерванных прохождений не читаются
+  --only-finished          только законченные прохождения (без прерванных)
+  --exclude-flagged        без отчётов с пометками
+  --latest-per-code        из отчётов с одним кодом - только последнее прохождение (по
+                           дате и времени начала)
+                           Эти три отбора действуют на таблицу, сводку и диаграмму.
+  --by СТОЛБЕЦ             сводка по группам: по каждому коду столбца *_code (например
+                           sex_code), после сводки по всем
+  --drop-names             без фамилий респондентов во всех выходных файлах
   -h, --help               эта справка
   --version                версия
 
@@ -126,6 +134,20 @@ std::optional<QString> applyLocale(const QString& name, CollectSettings& setting
     return std::nullopt;
 }
 
+// --by names a coded column of the table.
+std::optional<QString> checkGroupColumn(const CollectSettings& settings)
+{
+    QStringList coded;
+    for (const Column& column : tableColumns(settings.columns)) {
+        if (column.name.endsWith(QLatin1String("_code")) && !column.values.empty())
+            coded << column.name;
+    }
+    if (coded.contains(settings.groupBy))
+        return std::nullopt;
+    return QStringLiteral("--by: «%1» не столбец кодов; возможны %2")
+        .arg(settings.groupBy, coded.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 QString usage()
@@ -152,10 +174,16 @@ std::optional<QString> parse(const QStringList& arguments, CollectSettings& sett
     const QCommandLineOption noGuard = flag("no-formula-guard");
     const QCommandLineOption keepPlaceholder = flag("keep-placeholder");
     const QCommandLineOption plainTable = flag("plain-table");
+    const QCommandLineOption onlyFinished = flag("only-finished");
+    const QCommandLineOption excludeFlagged = flag("exclude-flagged");
+    const QCommandLineOption latestPerCode = flag("latest-per-code");
+    const QCommandLineOption by = valued("by", "column");
+    const QCommandLineOption dropNames = flag("drop-names");
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version = flag("version");
     parser.addOptions({output, format, encoding, excelRu, backups, locale, noGuard, keepPlaceholder,
-                       plainTable, help, version});
+                       plainTable, onlyFinished, excludeFlagged, latestPerCode, by, dropNames, help,
+                       version});
     const OutputOptions outputs = outputOptions();
     for (const auto& [exporter, option] : outputs)
         parser.addOption(option);
@@ -189,6 +217,11 @@ std::optional<QString> parse(const QStringList& arguments, CollectSettings& sett
     settings.finder.interrupted = !settings.columns.plain;
     settings.table.formulaGuard = !parser.isSet(noGuard);
     settings.columns.keepPlaceholder = parser.isSet(keepPlaceholder);
+    settings.columns.dropNames = parser.isSet(dropNames);
+    settings.rows = {parser.isSet(onlyFinished), parser.isSet(excludeFlagged),
+                     parser.isSet(latestPerCode)};
+    if (settings.rows.onlyFinished && settings.columns.plain)
+        settings.rows.onlyFinished = false; // the plain table reads no interrupted run anyway
 
     if (auto problem = applyFormat(parser.value(format).toLower(), parser.isSet(excelRu), settings))
         return problem;
@@ -199,6 +232,9 @@ std::optional<QString> parse(const QStringList& arguments, CollectSettings& sett
             return problem;
     }
     settings.columns.datesRead = settings.formats.has_value();
+    settings.groupBy = parser.value(by);
+    if (parser.isSet(by))
+        return checkGroupColumn(settings);
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "Exporter.h"
 #include "RegionalFormats.h"
 #include "ReportFinder.h"
+#include "RowFilter.h"
 #include "TableColumns.h"
 #include "TableWriter.h"
 
@@ -34,6 +35,10 @@ struct CollectSettings
     ColumnOptions columns;
     std::optional<RegionalFormats> formats;
     FinderOptions finder;
+    // Which reports count, for every output.
+    RowFilter rows;
+    // --by: the coded column the summary is repeated for, per code; empty for none.
+    QString groupBy;
 
     // Whether an output other than the table takes the standard output.
     bool standardOutputTaken() const;

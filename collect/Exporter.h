@@ -11,14 +11,22 @@
 #include <optional>
 #include <vector>
 
-// What every output of orin-collect is made from: the reports read, the table's columns, the
-// scales' summary and the table's text form (delimiter, decimal separator, encoding).
+// What every output of orin-collect is made from: the reports kept (those read, less what the
+// row filters left out), the table's columns, the scales' summary and the table's text form
+// (delimiter, decimal separator, encoding).
 struct ExportInput
 {
     const std::vector<CollectedReport>& reports;
     const std::vector<Column>& columns;
     const ScaleSummary& summary;
     const TableOptions& table;
+    // The summary of all reports and then, with --by, of each group; the grouping column's
+    // name (empty without --by).
+    const std::vector<GroupSummary>& groups;
+    QString groupedBy;
+    // How many reports the filters kept, and why the others are left out, as the summary and the
+    // chart say it.
+    QString rowsUsed;
 };
 
 // What an output made: its bytes, or why there are none.

@@ -7,7 +7,10 @@
 const Exporter& csvExporter();
 const Exporter& tsvExporter();
 const Exporter& workbookExporter();
+const Exporter& spssExporter();
+const Exporter& stataExporter();
 const Exporter& summaryExporter();
+const Exporter& summaryFileExporter();
 const Exporter& chartExporter();
 const Exporter& codebookExporter();
 
@@ -39,8 +42,9 @@ QString nameOf(const Exporter* exporter)
 const std::vector<const Exporter*>& all()
 {
     static const std::vector<const Exporter*> exporters{
-        &csvExporter(),     &tsvExporter(),   &workbookExporter(),
-        &summaryExporter(), &chartExporter(), &codebookExporter(),
+        &csvExporter(),         &tsvExporter(),   &workbookExporter(),
+        &spssExporter(),        &stataExporter(), &summaryExporter(),
+        &summaryFileExporter(), &chartExporter(), &codebookExporter(),
     };
     return exporters;
 }

@@ -308,7 +308,8 @@ void writeLegend(QXmlStreamWriter& xml, const std::vector<CollectedReport>& repo
 
 } // namespace
 
-QByteArray profileChartSvg(const std::vector<CollectedReport>& reports, const ScaleSummary& summary)
+QByteArray profileChartSvg(const std::vector<CollectedReport>& reports, const ScaleSummary& summary,
+                           const QString& note)
 {
     QByteArray bytes;
     bytes.reserve(static_cast<qsizetype>(reports.size()) * 120 + 16'000);
@@ -337,6 +338,12 @@ QByteArray profileChartSvg(const std::vector<CollectedReport>& reports, const Sc
         writeRespondents(xml, reports);
     if (!reports.empty())
         writeProfile(xml, summary, reports.size() > 1);
+    if (!note.isEmpty()) {
+        xml.writeStartElement(QStringLiteral("g"));
+        xml.writeAttribute(QStringLiteral("class"), QStringLiteral("note"));
+        writeText(xml, 20, Height - 12, note, QStringLiteral("start"), QStringLiteral("12"));
+        xml.writeEndElement();
+    }
 
     xml.writeEndElement();
     xml.writeEndDocument();

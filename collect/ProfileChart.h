@@ -11,6 +11,7 @@
 // across scales; each axis is marked in its own points (1-7, 1-5, 1-3). Each report's profile is
 // a faint line (<path class="respondent">), the group mean a bold line over them with a band of
 // one standard deviation either side and each mean written beside its point. A single report
-// is drawn as that bold line, with its own scores.
-QByteArray profileChartSvg(const std::vector<CollectedReport>& reports,
-                           const ScaleSummary& summary);
+// is drawn as that bold line, with its own scores. `note` is a line at the foot (which reports
+// were used).
+QByteArray profileChartSvg(const std::vector<CollectedReport>& reports, const ScaleSummary& summary,
+                           const QString& note = {});

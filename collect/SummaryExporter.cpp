@@ -11,14 +11,21 @@ public:
         static const Description d{
             .kind = Kind::StandardOutput,
             .name = "summary",
-            .help = "сводка по шкалам (число, среднее, ст. откл., мин., макс.) на\n"
-                    "стандартный вывод; таблица тогда пишется только с -o"};
+            .help = "сводка по шкалам (число, пропуски, среднее, ст. откл., медиана,\n"
+                    "мин., макс., альфа Кронбаха; по пунктам: корреляция с суммой\n"
+                    "остальных и альфа без пункта) на стандартный вывод; таблица\n"
+                    "тогда пишется только с -o"};
         return d;
     }
 
     ExportResult write(const ExportInput& input) const override
     {
-        return {summaryText(input.summary, input.table.decimalSeparator).toUtf8(), {}, {}, false};
+        const QString text =
+            summaryText(input.groups, input.groupedBy, input.table.decimalSeparator);
+        return {(text + QLatin1Char('\n') + input.rowsUsed + QLatin1Char('\n')).toUtf8(),
+                {},
+                {},
+                false};
     }
 };
 

@@ -114,9 +114,11 @@ void addRunColumns(std::vector<Column>& columns, const ColumnOptions& options)
     add(columns, "code", ColumnType::Text,
         QStringLiteral("Код респондента (он же имя файла отчёта)"),
         [](const CollectedReport& r) { return Cell::of(r.run.code); });
-    add(columns, "name", ColumnType::Text,
-        QStringLiteral("Фамилия и инициалы респондента, как набраны"),
-        [](const CollectedReport& r) { return Cell::of(r.run.name); });
+    if (!options.dropNames) {
+        add(columns, "name", ColumnType::Text,
+            QStringLiteral("Фамилия и инициалы респондента, как набраны"),
+            [](const CollectedReport& r) { return Cell::of(r.run.name); });
+    }
     add(columns, "start_time", read ? ColumnType::Time : ColumnType::Text,
         captionOf(Field::StartTime) + (read ? QString() : asPrinted), [](const CollectedReport& r) {
             return r.run.startTime.isValid() ? Cell::of(r.run.startTime)

@@ -65,6 +65,8 @@ struct ColumnOptions
     // The table as it was before the journal: no columns for interrupted runs nor for the
     // response times.
     bool plain = false;
+    // No column of the respondent's name, for data to be shared.
+    bool dropNames = false;
 };
 
 // The header name of scale k's score (0-based): "score1_motivating_potential".

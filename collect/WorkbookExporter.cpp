@@ -30,8 +30,7 @@ public:
         const Workbook::Result book = Workbook::write(
             QStringLiteral("Таблица"), input.columns, input.reports,
             {{QStringLiteral("Кодовая книга"), Codebook::header(), Codebook::rows(input.columns)},
-             {QStringLiteral("Сводка"), summaryHeader(),
-              summaryRows(summarizeGroups(input.reports))}});
+             {QStringLiteral("Сводка"), summaryHeader(), summaryRows(input.groups)}});
         ExportResult result;
         result.bytes = book.bytes;
         result.error = book.error;
