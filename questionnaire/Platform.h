@@ -53,6 +53,17 @@ public:
     virtual void MoveMouseTo(std::uint16_t x, std::uint16_t y) = 0;
 };
 
+// Keeps the station's window on the screen and in front while it is on: on every desktop of
+// the desktop, and shown, raised and given the keyboard again (within a second) whenever
+// something hides it, minimises it or gives the keyboard to another program's window. The
+// station's own windows (the About box, a message box) may have the keyboard meanwhile.
+class WindowGuard
+{
+public:
+    virtual ~WindowGuard() = default;
+    virtual void keepInFront(bool on) = 0;
+};
+
 // The window's system menu. The About item sends AboutCommand back to the window.
 inline constexpr int AboutCommand = 1025;
 
@@ -75,4 +86,5 @@ struct Platform
     Taskbar& taskbar;
     Pointer& pointer;
     WindowMenu& windowMenu;
+    WindowGuard& windowGuard;
 };

@@ -91,6 +91,15 @@ void Station::dispatch(const StationEvent& event)
             m_steps.presented(event.value, *event.at);
         break;
     }
+    if (guardsTheRun() != m_guarding) {
+        m_guarding = !m_guarding;
+        m_platform.windowGuard.keepInFront(m_guarding);
+    }
+}
+
+bool Station::guardsTheRun() const
+{
+    return m_taskbarHidden && m_state.SignInPassed && m_screen.phase != ScreenPhase::Finished;
 }
 
 void Station::FormCreate()

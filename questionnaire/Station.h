@@ -49,6 +49,11 @@ public:
 
     static const char* const RefusedTextNotice;
 
+    // Whether the window keeps itself in front: while a run goes on, from the sign-in passed to
+    // the thank-you screen, so that nothing of the desktop hides the run from the respondent.
+    // Before and after it, the operator's desktop is not fought.
+    bool guardsTheRun() const;
+
 private:
     // From the example to the thank-you screen.
     bool runUnderWay() const;
@@ -64,6 +69,7 @@ private:
     const OperatorCredentials& m_credentials;
     ErrorBox& m_errors;
     bool m_taskbarHidden = false;
+    bool m_guarding = false;    // as the platform was last told
     bool m_damageShown = false; // the damaged operator setting has been reported
     struct Notice
     {

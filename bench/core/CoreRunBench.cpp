@@ -21,7 +21,8 @@ class SilentPlatform final : public SoundPlayer,
                              public KeyboardLayouts,
                              public Taskbar,
                              public Pointer,
-                             public WindowMenu
+                             public WindowMenu,
+                             public WindowGuard
 {
 public:
     void play(Sound) override {}
@@ -30,8 +31,9 @@ public:
     void show() override {}
     void MoveMouseTo(std::uint16_t, std::uint16_t) override {}
     void appendItem(const QString&, int) override {}
+    void keepInFront(bool) override {}
 
-    Platform platform() { return Platform{*this, *this, *this, *this, *this}; }
+    Platform platform() { return Platform{*this, *this, *this, *this, *this, *this}; }
 };
 
 class CountingErrorBox final : public ErrorBox

@@ -29,3 +29,9 @@ class NoOpPointer final : public Pointer
 public:
     void MoveMouseTo(std::uint16_t, std::uint16_t) override {}
 };
+
+class NoOpWindowGuard final : public WindowGuard
+{
+public:
+    void keepInFront(bool) override {}
+};

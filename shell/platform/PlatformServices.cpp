@@ -15,10 +15,12 @@
 #include "X11Pointer.h"
 #include "X11SessionClaim.h"
 #include "X11Taskbar.h"
+#include "X11WindowGuard.h"
 #endif
 #if defined(ORIN_WITH_WIN32)
 #include "Win32Desktop.h"
 #include "Win32SystemMenu.h"
+#include "Win32WindowGuard.h"
 #endif
 
 namespace {
@@ -79,6 +81,7 @@ std::unique_ptr<PlatformServices> PlatformServices::create(QWidget* mainWindow,
                 keeping.guardianProgram, connection->name(), keeping.claimHolder});
             services->m_taskbar = std::make_unique<X11Taskbar>(display, *services->m_hiddenPanels);
             services->m_pointer = std::make_unique<X11Pointer>(display);
+            services->m_windowGuard = std::make_unique<X11WindowGuard>(display, mainWindow);
         }
     }
 #endif
@@ -93,6 +96,7 @@ std::unique_ptr<PlatformServices> PlatformServices::create(QWidget* mainWindow,
         services->m_taskbar = std::make_unique<Win32Taskbar>(*services->m_hiddenPanels);
         services->m_pointer = std::make_unique<Win32Pointer>();
         services->m_windowMenu = std::make_unique<Win32SystemMenu>(mainWindow);
+        services->m_windowGuard = std::make_unique<Win32WindowGuard>(mainWindow);
     }
 #endif
 
@@ -102,6 +106,8 @@ std::unique_ptr<PlatformServices> PlatformServices::create(QWidget* mainWindow,
         services->m_taskbar = std::make_unique<NoOpTaskbar>();
     if (!services->m_pointer)
         services->m_pointer = std::make_unique<NoOpPointer>();
+    if (!services->m_windowGuard)
+        services->m_windowGuard = std::make_unique<NoOpWindowGuard>();
     if (!services->m_windowMenu)
         services->m_windowMenu = std::make_unique<PopupWindowMenu>(mainWindow);
     return services;
@@ -116,5 +122,5 @@ QString PlatformServices::taskbarRecordPath() const
 
 Platform PlatformServices::platform()
 {
-    return Platform{*m_sound, *m_layouts, *m_taskbar, *m_pointer, *m_windowMenu};
+    return Platform{*m_sound, *m_layouts, *m_taskbar, *m_pointer, *m_windowMenu, *m_windowGuard};
 }

@@ -60,4 +60,5 @@ private:
     std::unique_ptr<Taskbar> m_taskbar;
     std::unique_ptr<Pointer> m_pointer;
     std::unique_ptr<WindowMenuSignals> m_windowMenu;
+    std::unique_ptr<WindowGuard> m_windowGuard;
 };

@@ -78,6 +78,26 @@ std::wstring activeKeyboardLayout()
     return name;
 }
 
+bool bringToFront(HWND window, HWND target)
+{
+    if (!window || !target)
+        return false;
+    DWORD process = 0;
+    GetWindowThreadProcessId(GetForegroundWindow(), &process);
+    const bool inFront = process == GetCurrentProcessId();
+    const bool iconic = IsIconic(window);
+    const bool shown = IsWindowVisible(window);
+    if (inFront && !iconic && shown)
+        return false;
+    if (iconic)
+        ShowWindow(window, SW_RESTORE);
+    else if (!shown)
+        ShowWindow(window, SW_SHOW);
+    SetWindowPos(target, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    SetForegroundWindow(target);
+    return true;
+}
+
 bool movePointerTo(std::uint16_t x, std::uint16_t y)
 {
     INPUT input{};

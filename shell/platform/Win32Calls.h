@@ -33,6 +33,11 @@ bool activateKeyboardLayout(const std::wstring& name);
 // The name of the layout active for the calling thread.
 std::wstring activeKeyboardLayout();
 
+// When the window is minimised or hidden, or the foreground window is none of this process's,
+// restores and shows the window and makes `target` (the window itself, or one of its own on
+// top of it) the foreground one. False when there was nothing to do.
+bool bringToFront(HWND window, HWND target);
+
 // Places the pointer at screen pixel (x, y) of the primary screen by a synthetic absolute move.
 bool movePointerTo(std::uint16_t x, std::uint16_t y);
 

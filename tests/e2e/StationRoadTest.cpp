@@ -1027,6 +1027,67 @@ private slots:
         QVERIFY(waitUntil([&] { return m_desktop->workArea() == withPanel; }));
     }
 
+    void runKeptInFront_data()
+    {
+        QTest::addColumn<QString>("attempt"); // keys as xdotool takes them, or "unmap"
+        QTest::addColumn<bool>("running");    // a run goes on
+        QTest::newRow("show the desktop (Super+D)") << QStringLiteral("super+d") << true;
+        QTest::newRow("the next desktop (Ctrl+Alt+Right)")
+            << QStringLiteral("ctrl+alt+Right") << true;
+        QTest::newRow("another window (Alt+Tab)") << QStringLiteral("alt+Tab") << true;
+        QTest::newRow("unmapped by another program") << QStringLiteral("unmap") << true;
+        QTest::newRow("show the desktop before the sign-in") << QStringLiteral("super+d") << false;
+    }
+
+    // While a run goes on the window is on every desktop, and whatever hides it or takes the
+    // keyboard away (openbox's keys, another program), within a second it is back on the
+    // screen with the keyboard, and the respondent's next key counts. Before the sign-in the
+    // operator's desktop is not fought.
+    void runKeptInFront()
+    {
+        QFETCH(QString, attempt);
+        QFETCH(bool, running);
+        if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+            QSKIP("needs openbox");
+        STEP(startOpenbox());
+        m_desktop->makeNormalWindow("another program");
+        STEP(startManagedStation(false));
+        const QString code = QStringLiteral("E2E-F");
+        if (running) {
+            STEP(answerUntil(code, QStringLiteral("Кузнецова Е.Е."), 0, false));
+            QCOMPARE(m_desktop->desktopOf(m_window), 0xFFFFFFFFLL);
+        }
+        STEP(waitForStation());
+        QVERIFY(waitUntil([&] { return m_desktop->activeWindow() == m_window; }));
+
+        if (attempt == QLatin1String("unmap"))
+            m_desktop->unmap(m_window);
+        else
+            QVERIFY(press({attempt}));
+        if (!running) {
+            QVERIFY2(waitUntil([&] { return !m_desktop->isOnScreen(m_window); }, 2000),
+                     "openbox did not show the desktop");
+            QTest::qWait(1500);
+            QVERIFY2(!m_desktop->isOnScreen(m_window), "the station came back before a run");
+            m_desktop->requestClose(m_window);
+            QVERIFY2(m_station->waitForNormalExit(WaitMs), why(QStringLiteral("it did not close")));
+            return;
+        }
+        QTest::qWait(100);
+        QVERIFY2(waitUntil(
+                     [&] {
+                         return m_desktop->isOnScreen(m_window) &&
+                                m_desktop->activeWindow() == m_window;
+                     },
+                     1500),
+                 why(QStringLiteral("the station did not come back in front: %1, active %2")
+                         .arg(QString::fromLatin1(m_desktop->windowState(m_window).join(' ')))
+                         .arg(m_desktop->activeWindow(), 0, 16)));
+        QVERIFY(press({QStringLiteral("4")}));
+        STEP(waitForJournal(code, QStringLiteral("\tшаг 0\tвыбран балл 4")));
+        STEP(closeStation());
+    }
+
     void panelThatCannotBeHidden_data()
     {
         QTest::addColumn<QString>("configuration"); // openbox's, see startOpenbox
@@ -1298,7 +1359,8 @@ private slots:
         QTest::addColumn<int>("closing");
         QTest::newRow("the example, a right click, OK")
             << 0 << MenuTrigger::RightClick << int(AboutClosing::Ok);
-        QTest::newRow("step 3, the Menu key, OK") << 3 << MenuTrigger::MenuKey << int(AboutClosing::Ok);
+        QTest::newRow("step 3, the Menu key, OK")
+            << 3 << MenuTrigger::MenuKey << int(AboutClosing::Ok);
         QTest::newRow("step 3, Shift+F10, Esc")
             << 3 << MenuTrigger::ShiftF10 << int(AboutClosing::Escape);
         QTest::newRow("step 3, the Menu key, the close box")

@@ -241,6 +241,41 @@ private slots:
         QVERIFY2(QStringLiteral(ORIN_VERSION).startsWith(numbers), qPrintable(numbers));
     }
 
+    void runKeptInFront_data()
+    {
+        QTest::addColumn<bool>("minimise"); // else another program's window comes in front
+        QTest::newRow("minimised (as Win+M and Win+D do)") << true;
+        QTest::newRow("another program's window in front (as Alt+Tab does)") << false;
+    }
+
+    // Once the sign-in has passed, whatever minimises the window or puts another program's
+    // window in front, within a second the station is back in the foreground.
+    void runKeptInFront()
+    {
+        QFETCH(bool, minimise);
+        STEP(startStation());
+        STEP(openAboutBox());
+        STEP(confirmAboutBox());
+        HWND other = nullptr;
+        if (minimise) {
+            ShowWindow(m_window, SW_MINIMIZE);
+        } else {
+            other = CreateWindowExW(0, L"STATIC", L"another program",
+                                    WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300, nullptr,
+                                    nullptr, GetModuleHandleW(nullptr), nullptr);
+            QVERIFY(other);
+            SetForegroundWindow(other);
+        }
+        QVERIFY2(waitUntil([&] { return GetForegroundWindow() != m_window || IsIconic(m_window); },
+                           2000),
+                 "the window stayed in front of what was to hide it");
+        QVERIFY2(waitUntil([&] { return GetForegroundWindow() == m_window && !IsIconic(m_window); },
+                           1500),
+                 why(QStringLiteral("the station did not come back in front")));
+        if (other)
+            DestroyWindow(other);
+    }
+
     // One station per Windows session: a second start says so in one box and ends; the first
     // keeps the taskbar hidden.
     void secondStationInTheSession()

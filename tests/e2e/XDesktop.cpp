@@ -5,6 +5,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <cstdint>
 #include <initializer_list>
 
 namespace {
@@ -132,6 +133,57 @@ XDesktop::Window XDesktop::makeReservingWindow(unsigned long colour)
     XMapWindow(m_display, panel);
     XSync(m_display, False);
     return panel;
+}
+
+XDesktop::Window XDesktop::makeNormalWindow(const QByteArray& title)
+{
+    const int screen = DefaultScreen(m_display);
+    const Window window = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 100, 100,
+                                              400, 300, 0, 0, WhitePixel(m_display, screen));
+    XStoreName(m_display, window, title.constData());
+    XMapWindow(m_display, window);
+    XSync(m_display, False);
+    return window;
+}
+
+void XDesktop::unmap(Window window)
+{
+    XUnmapWindow(m_display, window);
+    XSync(m_display, False);
+}
+
+XDesktop::Window XDesktop::activeWindow() const
+{
+    Window active = 0;
+    readProperty(m_display, DefaultRootWindow(m_display),
+                 XInternAtom(m_display, "_NET_ACTIVE_WINDOW", False), XA_WINDOW,
+                 [&](const unsigned char* data, unsigned long count) {
+                     if (count > 0)
+                         active = reinterpret_cast<const Window*>(data)[0];
+                 });
+    return active;
+}
+
+long long XDesktop::desktopOf(Window window) const
+{
+    long long desktop = -1;
+    readProperty(m_display, window, XInternAtom(m_display, "_NET_WM_DESKTOP", False), XA_CARDINAL,
+                 [&](const unsigned char* data, unsigned long count) {
+                     // Xlib hands 32-bit items as longs, sign-extended.
+                     if (count > 0)
+                         desktop = static_cast<std::uint32_t>(
+                             reinterpret_cast<const unsigned long*>(data)[0]);
+                 });
+    return desktop;
+}
+
+bool XDesktop::isOnScreen(Window window) const
+{
+    // Viewable: the window and every window it is in (a window manager's frame) mapped.
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(m_display, window, &attributes) || attributes.map_state != IsViewable)
+        return false;
+    return !windowState(window).contains("_NET_WM_STATE_HIDDEN");
 }
 
 QList<XDesktop::Window> XDesktop::managedDocks() const

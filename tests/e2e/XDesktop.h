@@ -33,6 +33,19 @@ public:
     // that reserves
     // its height (_NET_WM_STRUT_PARTIAL) and asks to be kept above other windows.
     Window makeReservingWindow(unsigned long colour);
+    // An ordinary application's window, titled, mapped: another program for the keyboard to go
+    // to.
+    Window makeNormalWindow(const QByteArray& title);
+    // What another program may do to any window: unmap it.
+    void unmap(Window window);
+    // The window the window manager has given the keyboard (_NET_ACTIVE_WINDOW); 0 if none.
+    Window activeWindow() const;
+    // The desktop the window is on (_NET_WM_DESKTOP, 0xFFFFFFFF: every one); -1 if it does not say.
+    long long desktopOf(Window window) const;
+    // Mapped, on the current desktop, and not hidden by the window manager (iconified, or the
+    // desktop shown): on the screen.
+    bool isOnScreen(Window window) const;
+
     // The docks the window manager manages (_NET_CLIENT_LIST), a panel program's say.
     QList<Window> managedDocks() const;
     bool isMapped(Window window) const;

@@ -342,6 +342,37 @@ private slots:
         QVERIFY(!r.screen.closeRequested);
     }
 
+    // The window keeps itself in front from the sign-in passed to the thank-you screen, however
+    // the events come, and not once the station closes.
+    void windowIsGuardedDuringTheRun()
+    {
+        Rig r;
+        QList<bool>& guard = r.platform.guardSwitches;
+        const auto key = [&](std::uint16_t vk) { r.station.handle(StationEvent::key(vk)); };
+        r.station.handle(StationEvent{StationEvent::FormCreate});
+        r.station.handle(StationEvent::systemCommand(AboutCommand));
+        QCOMPARE(guard, QList<bool>{});
+        r.station.handle(StationEvent{StationEvent::OKButtonClick});
+        QCOMPARE(guard, QList<bool>{true});
+        r.station.handle(StationEvent::editUser(QStringLiteral("7")));
+        r.station.handle(StationEvent::editPassword(QStringLiteral("Сидоров")));
+        key(VkReturn);
+        for (int n = 0; n <= 36; ++n) {
+            key('1');
+            key(VkReturn);
+        }
+        QCOMPARE(guard, QList<bool>{true});
+        key(VkReturn);
+        QCOMPARE(r.screen.phase, ScreenPhase::Finished);
+        QCOMPARE(guard, (QList<bool>{true, false}));
+
+        Rig closing;
+        closing.station.handle(StationEvent{StationEvent::FormCreate});
+        closing.station.handle(StationEvent{StationEvent::OKButtonClick});
+        closing.station.handle(StationEvent{StationEvent::FormClose});
+        QCOMPARE(closing.platform.guardSwitches, (QList<bool>{true, false}));
+    }
+
     void escapeClosesOnTheSignInScreens()
     {
         Rig r;

@@ -11,7 +11,8 @@ class FakePlatform final : public SoundPlayer,
                            public KeyboardLayouts,
                            public Taskbar,
                            public Pointer,
-                           public WindowMenu
+                           public WindowMenu,
+                           public WindowGuard
 {
 public:
     void play(Sound sound) override;
@@ -24,10 +25,13 @@ public:
     void show() override { calls << QStringLiteral("taskbar show"); }
     void MoveMouseTo(std::uint16_t x, std::uint16_t y) override;
     void appendItem(const QString& text, int command) override;
+    void keepInFront(bool on) override { guardSwitches << on; }
 
-    Platform platform() { return Platform{*this, *this, *this, *this, *this}; }
+    Platform platform() { return Platform{*this, *this, *this, *this, *this, *this}; }
 
     QStringList calls;
+    // What keepInFront() was told, in order (apart from `calls`, which the guard would clutter).
+    QList<bool> guardSwitches;
     // What hide() answers: whether every panel went.
     bool panelsHidden = true;
 };
