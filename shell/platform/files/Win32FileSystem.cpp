@@ -1,5 +1,5 @@
-#include "../Win32Api.h"
 #include "SystemFileSystem.h"
+#include "Win32Api.h"
 
 #include <QDir>
 #include <QFileDevice>
