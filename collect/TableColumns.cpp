@@ -10,12 +10,6 @@
 
 namespace {
 
-// Short names of the seven scales for the header, in scale order.
-const std::array<const char*, Resource::ScaleCount> ScaleColumns{
-    "score1_motivating_potential", "score2_activation",  "score3_impact",   "score4_ownership",
-    "score5_dissatisfaction",      "score6_growth_need", "score7_attitude",
-};
-
 // A report line's label as a caption: " Пол - " is "Пол".
 QString caption(const QString& prefix)
 {
@@ -312,7 +306,7 @@ QString columnTypeName(ColumnType type)
 
 QString scoreColumnName(int scale)
 {
-    return QString::fromLatin1(ScaleColumns[static_cast<std::size_t>(scale)]);
+    return QString::fromLatin1(Resource::Scales[static_cast<std::size_t>(scale)].column);
 }
 
 std::vector<Column> tableColumns(const ColumnOptions& options)

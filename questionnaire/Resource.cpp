@@ -1,5 +1,9 @@
 #include "Resource.h"
 
+#include <QByteArray>
+#include <QString>
+#include <algorithm>
+
 namespace Resource {
 
 const TextList<Parts[0].firstStep, Parts[0].lastStep> Part1Questions{{
@@ -234,29 +238,31 @@ const std::array<const char*, 5> ThankYouLines{
     "", "", "Задание выполнено.", "", "Спасибо за работу.",
 };
 
-const std::array<const char*, ScaleCount> ScaleLabels{
-    "    Мотивационный потенциальный балл (min 1 - max 7)",
-    "           Уровень активации работой (min 1 - max 7)",
-    "    Показатель воздействия на работу (min 1 - max 7)",
-    "            Степень владения работой (min 1 - max 7)",
-    "Неудовлетворенность условиями работы (min 1 - max 7)",
-    "            Оценка потребности роста (min 1 - max 5)",
-    "                  Отношение к работе (min 1 - max 3)",
-};
+namespace {
 
-int scaleOfStep(int step)
+std::array<QByteArray, ScaleCount> reportLabels()
 {
-    // The first step of each scale's group; the groups are consecutive except that step 27,
-    // the part-3 example, lies between scales 5 and 6 and counts towards none.
-    static constexpr std::array<int, ScaleCount> firstSteps{1, 6, 11, 16, 21, 28, 34};
-    if (step < firstSteps.front() || step > LastQuestionStep || step == Parts[2].firstStep) {
-        return -1;
+    qsizetype width = 0;
+    for (const Scale& scale : Scales)
+        width = std::max(width, QString::fromUtf8(scale.name).size());
+    std::array<QByteArray, ScaleCount> labels;
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        labels[k] = (QString::fromUtf8(Scales[k].name).rightJustified(width) +
+                     QStringLiteral(" (min 1 - max %1)").arg(Scales[k].top()))
+                        .toUtf8();
     }
-    int scale = 0;
-    while (scale + 1 < ScaleCount && step >= firstSteps[static_cast<std::size_t>(scale + 1)]) {
-        ++scale;
-    }
-    return scale;
+    return labels;
 }
+
+const std::array<QByteArray, ScaleCount> ReportLabels = reportLabels();
+
+} // namespace
+
+const std::array<const char*, ScaleCount> ScaleLabels = [] {
+    std::array<const char*, ScaleCount> labels{};
+    for (std::size_t k = 0; k < labels.size(); ++k)
+        labels[k] = ReportLabels[k].constData();
+    return labels;
+}();
 
 } // namespace Resource

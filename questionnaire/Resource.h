@@ -5,6 +5,7 @@
 // caption are CR LF. The parts and their part-wide texts are in Parts.h.
 
 #include "Parts.h"
+#include "ScaleTable.h"
 #include "TextTable.h"
 
 #include <array>
@@ -24,13 +25,8 @@ extern const std::array<const char*, 14> PersonalDataInstruction;
 extern const std::array<const char*, 5> ThankYouLines;
 inline constexpr int ThankYouPointSize = 24;
 
-// Scales of the report: label (52 characters, right-aligned) and number of steps.
-inline constexpr int ScaleCount = 7;
+// The report's label of each scale: its name right-aligned under the others, then its range
+// "(min 1 - max 7)"; made from the scales' table.
 extern const std::array<const char*, ScaleCount> ScaleLabels;
-inline constexpr std::array<int, ScaleCount> ScaleDivisors{5, 5, 5, 5, 6, 6, 3};
-
-// The scale (0-based) that step n counts towards, or -1 (the examples, step 27, and steps
-// outside 1..36).
-int scaleOfStep(int step);
 
 } // namespace Resource

@@ -11,7 +11,7 @@ ScaleScoreArray ComputeScaleScores(const AnswerArray& answers)
             scores[static_cast<std::size_t>(scale)] += answers[static_cast<std::size_t>(step)];
     }
     for (std::size_t k = 0; k < scores.size(); ++k)
-        scores[k] /= static_cast<double>(Resource::ScaleDivisors[k]);
+        scores[k] /= static_cast<double>(Resource::Scales[k].items());
     return scores;
 }
 

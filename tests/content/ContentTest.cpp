@@ -352,7 +352,7 @@ void ContentTest::scaleGroupsMatchDivisors()
     }
     QCOMPARE(previous, ScaleCount - 1);
     for (int s = 0; s < ScaleCount; ++s) {
-        QCOMPARE(counted[static_cast<std::size_t>(s)], ScaleDivisors[static_cast<std::size_t>(s)]);
+        QCOMPARE(counted[static_cast<std::size_t>(s)], Scales[static_cast<std::size_t>(s)].items());
     }
     // Scale 5 is part 2 and scale 6 part 3: step 27 lies between them.
     QCOMPARE(scaleOfStep(Parts[2].firstStep - 1), 4);
