@@ -13,3 +13,17 @@ bool FieldText::accepts(QStringView text)
     });
     return !control && Cp1251::canEncode(text);
 }
+
+QString FieldText::inserted(QStringView before, QStringView edited)
+{
+    const qsizetype shorter = std::min(before.size(), edited.size());
+    qsizetype head = 0;
+    while (head < shorter && before[head] == edited[head])
+        ++head;
+    // What is the same at the end, short of what the head has taken.
+    qsizetype tail = 0;
+    while (tail < shorter - head &&
+           before[before.size() - 1 - tail] == edited[edited.size() - 1 - tail])
+        ++tail;
+    return edited.mid(head, edited.size() - head - tail).toString();
+}

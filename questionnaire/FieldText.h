@@ -14,4 +14,9 @@ constexpr int MaxLength = 32767;
 
 bool accepts(QStringView text);
 
+// What an edit put in place of a field's text: `edited` is `before` with one stretch replaced
+// (typed, pasted, deleted), and the result is what stands there now. "Text" edited to "Textд",
+// "Teдxt" or "дt" (with "Tex" selected) gives "д"; a deletion only gives "".
+QString inserted(QStringView before, QStringView edited);
+
 } // namespace FieldText

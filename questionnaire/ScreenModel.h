@@ -73,6 +73,9 @@ struct SurveyScreen
     // What pa4's radio groups and fields show (rgSex ... ed33); the run's record takes it at the
     // finish.
     PersonalData personal;
+    // Which of the three fields (PersonalTexts) the respondent has edited; one that is not still
+    // holds its placeholder "Text", which the first edit replaces whole.
+    std::array<bool, PersonalTexts.size()> personalEdited{};
 };
 
 // The sign-in panel PaPassword: the same two fields serve the operator's sign-in and then the

@@ -1,6 +1,7 @@
 #include "StepMachine.h"
 
 #include "Clock.h"
+#include "FieldText.h"
 #include "Platform.h"
 #include "Resource.h"
 #include "RunReport.h"
@@ -197,11 +198,17 @@ bool StepMachine::setPersonalText(int field, const QString& text)
 {
     if (field < 0 || field >= static_cast<int>(PersonalTexts.size()))
         return false;
-    QString& value = m_screen.survey.personal.*PersonalTexts[static_cast<std::size_t>(field)];
-    if (value != text) {
-        value = text;
+    const auto index = static_cast<std::size_t>(field);
+    QString& value = m_screen.survey.personal.*PersonalTexts[index];
+    // Wherever the cursor stood in the untouched "Text" (a click puts it at the end), what the
+    // respondent types takes the placeholder's place.
+    bool& edited = m_screen.survey.personalEdited[index];
+    const QString typed = edited ? text : FieldText::inserted(value, text);
+    edited = true;
+    if (value != typed) {
+        value = typed;
         if (m_screen.phase == ScreenPhase::Questionnaire)
-            observe({.kind = RunEvent::PersonalTyped, .field = field, .text = text});
+            observe({.kind = RunEvent::PersonalTyped, .field = field, .text = typed});
     }
     return true;
 }

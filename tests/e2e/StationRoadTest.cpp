@@ -76,6 +76,7 @@ QPoint radioItem(QRect group, int item, int count)
 const QRect SexGroup{8, 3, 121, 70};
 const QRect EducationGroup{136, 3, 209, 190};
 const QRect StandingInPostGroup{696, 3, 305, 190};
+constexpr QPoint BusinessEducationField{8 + 328 + 300, 368 + 200 + 14};
 constexpr QPoint PositionField{8 + 328 + 300, 368 + 280 + 14};
 
 // How the operator opens the window menu.
@@ -1409,6 +1410,44 @@ private slots:
         QCOMPARE(lines.filter(QStringLiteral("\tначало\t")).size(), 1);
         QCOMPARE(lines.filter(QStringLiteral("\tшаг %1\tна экране").arg(step)).size(), 1);
         STEP(closeStation());
+    }
+
+    void placeholderGivesWayToTyping_data()
+    {
+        QTest::addColumn<QStringList>("into"); // the keys after the click into the first field
+        QTest::newRow("typed after the click") << QStringList();
+        QTest::newRow("the arrow keys first")
+            << QStringList{QStringLiteral("Left"), QStringLiteral("Left")};
+        QTest::newRow("Home first") << QStringList{QStringLiteral("Home")};
+    }
+
+    // The personal data's "Text": a click into the field, then typing, reports only what was
+    // typed; a field entered by Tab and an arrow key likewise; a field left alone keeps "Text".
+    void placeholderGivesWayToTyping()
+    {
+        QFETCH(QStringList, into);
+        const QString code = QStringLiteral("E2E-T");
+        STEP(startStation());
+        STEP(answerEverything(code, QStringLiteral("Петров П.П.")));
+        QVERIFY(m_input->click(inWindow(BusinessEducationField)));
+        if (!into.isEmpty())
+            QVERIFY(press(into));
+        QVERIFY(m_input->type(QStringLiteral("да")));
+        QVERIFY(press({QStringLiteral("Tab"), QStringLiteral("Right")}));
+        QVERIFY(m_input->type(QStringLiteral("нет")));
+        QVERIFY(press({QStringLiteral("Return")}));
+
+        const QString reportPath = m_station->reportPath(code);
+        QVERIFY2(waitUntil([&] { return QFile::exists(reportPath); }),
+                 why(QStringLiteral("no report")));
+        STEP(closeStation());
+        const QStringList lines = ReportFile::read(reportPath).lines;
+        const qsizetype texts =
+            lines.indexOf(QRegularExpression(QStringLiteral("Наличие образования.*")));
+        QCOMPARE(lines.mid(texts, 3),
+                 (QStringList{QStringLiteral("Наличие образования в области бизнеса - да"),
+                              QStringLiteral("               Наличие ученой степени - нет"),
+                              QStringLiteral("        Название занимаемой должности - Text")}));
     }
 
     void refusedCode_data()

@@ -442,6 +442,60 @@ private slots:
         QCOMPARE(p.academicDegree, QStringLiteral("Text"));
     }
 
+    // A field still holding its placeholder "Text" takes the first edit in its place, wherever
+    // the cursor stood (a click puts it at the end, Tab selects it, the arrow keys move it);
+    // afterwards it takes what it is given. The other fields keep "Text".
+    void theFirstEditReplacesThePlaceholder_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("typed at the end") << QStringLiteral("Textд") << QString()
+                                          << QStringLiteral("д");
+        QTest::newRow("typed at the start") << QStringLiteral("дText") << QString()
+                                            << QStringLiteral("д");
+        QTest::newRow("typed in the middle") << QStringLiteral("Teдxt") << QString()
+                                             << QStringLiteral("д");
+        QTest::newRow("typed over it, selected") << QStringLiteral("д") << QString()
+                                                 << QStringLiteral("д");
+        QTest::newRow("a letter of its own") << QStringLiteral("Textt") << QString()
+                                             << QStringLiteral("t");
+        QTest::newRow("pasted at the end") << QStringLiteral("TextДа, МВА") << QString()
+                                           << QStringLiteral("Да, МВА");
+        QTest::newRow("Backspace") << QStringLiteral("Tex") << QString() << QString();
+        QTest::newRow("then typed on") << QStringLiteral("Textд") << QStringLiteral("да")
+                                       << QStringLiteral("да");
+        QTest::newRow("then typed back to Text")
+            << QStringLiteral("Textд") << QStringLiteral("Text") << QStringLiteral("Text");
+    }
+
+    void theFirstEditReplacesThePlaceholder()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, then);
+        QFETCH(QString, kept);
+        Rig r;
+        r.station.handle(StationEvent::personalText(0, first));
+        if (!then.isEmpty())
+            r.station.handle(StationEvent::personalText(0, then));
+        const PersonalData& p = r.screen.survey.personal;
+        QCOMPARE(p.businessEducation, kept);
+        QCOMPARE(p.academicDegree, QStringLiteral("Text"));
+        QCOMPARE(p.position, QStringLiteral("Text"));
+    }
+
+    // The next run's fields hold an untouched "Text" again.
+    void aNewRunHasItsPlaceholdersUntouched()
+    {
+        Rig r;
+        r.station.OKButtonClick();
+        r.type(QStringLiteral("7"), QStringLiteral("Сидоров"));
+        r.station.handle(StationEvent::personalText(2, QStringLiteral("Textд")));
+        r.core.steps.Start(QStringLiteral("8"), QStringLiteral("Петров"));
+        r.station.handle(StationEvent::personalText(2, QStringLiteral("TextИнженер")));
+        QCOMPARE(r.screen.survey.personal.position, QStringLiteral("Инженер"));
+    }
+
     void fieldsHoldOnlyWhatTheReportCanHold_data()
     {
         QTest::addColumn<QString>("text");
