@@ -112,9 +112,10 @@ void KeyForwardingTest::digitInFieldChoosesAndTypes()
     QCOMPARE(f.form->focusWidget(), field);
     field->end(false);
 
+    // The digit takes the place of the untouched "Text".
     f.pressKey(Qt::Key_2);
-    QCOMPARE(field->text(), QStringLiteral("Text2"));
-    QCOMPARE(f.model.survey.personal.businessEducation, QStringLiteral("Text2"));
+    QCOMPARE(field->text(), QStringLiteral("2"));
+    QCOMPARE(f.model.survey.personal.businessEducation, QStringLiteral("2"));
     // The hidden-behind scale button was pressed and chosen; nothing is stored at this step.
     QCOMPARE(f.model.survey.scale.PressedPoint(), 2);
     QVERIFY(f.scaleButton(2)->isChecked());
@@ -250,7 +251,8 @@ void KeyForwardingTest::fieldsRefuseWhatTheReportCannotHold()
         return status && status->text() == notice;
     };
     edit->end(false);
-    const QString before = edit->text();
+    // The personal data's placeholder gives way to what is typed.
+    const QString before = field.startsWith(QLatin1String("ed")) ? QString() : edit->text();
     f.platform.calls.clear();
     ScreenFixture::typeInto(edit, typed);
     QCOMPARE(edit->text(), before + kept);

@@ -112,8 +112,8 @@ void X11KeysTest::digitInFieldUnderRussianLayout()
     QTest::mouseClick(field, Qt::LeftButton);
     field->end(false);
     press(QStringLiteral("shift+2"));
-    QCOMPARE(field->text(), QStringLiteral("Text\""));
-    QCOMPARE(f.model.survey.personal.academicDegree, QStringLiteral("Text\""));
+    QCOMPARE(field->text(), QStringLiteral("\""));
+    QCOMPARE(f.model.survey.personal.academicDegree, QStringLiteral("\""));
     QCOMPARE(f.model.survey.scale.PressedPoint(), 2);
 }
 
