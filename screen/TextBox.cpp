@@ -3,6 +3,7 @@
 #include "DesignScale.h"
 #include "FormControls.h"
 
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -24,9 +25,6 @@ TextBox::TextBox(QWidget* parent, const QString& name, const QRect& geometry, co
     // Only read: the keyboard never stops here, so Tab passes it by and every key goes to the
     // window and the control that has the focus.
     setFocusPolicy(Qt::NoFocus);
-    // Nor has it a menu of its own (Qt's Copy and Select All, in English): a right click on it
-    // is one on the window's background, which opens the window menu.
-    setContextMenuPolicy(Qt::NoContextMenu);
     if (wrap == Wrap::None) {
         // Lines are as long as they were given, but still centred in the box's width.
         setLineWrapMode(FixedPixelWidth);
@@ -99,6 +97,13 @@ void TextBox::setContent()
     setTextCursor(QTextCursor(text));
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    // No menu of its own (Qt's Copy and Select All, in English): the request goes on to the
+    // window, for which a right click on a text is one on its background.
+    event->ignore();
 }
 
 void TextBox::resizeEvent(QResizeEvent* event)

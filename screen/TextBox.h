@@ -37,6 +37,7 @@ public:
     const QString& shownText() const { return m_text; }
 
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
