@@ -1,6 +1,6 @@
 #pragma once
 
-// Paths of the pictures and sounds embedded in the program (library `resources`).
+// Paths of the pictures, sounds and the font embedded in the program (library `resources`).
 
 namespace ResourcePaths {
 
@@ -15,5 +15,8 @@ extern const char* const ExitGlyph;
 extern const char* const ExitGlyphDisabled;
 extern const char* const ContinueGlyph;
 extern const char* const ContinueGlyphDisabled;
+
+// Liberation Sans Narrow, the answer scale's caption face.
+extern const char* const CaptionFace;
 
 } // namespace ResourcePaths

@@ -1,6 +1,7 @@
 #include "DesignScale.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QWidget>
 
 DesignScale::DesignScale(QWidget* window) : QObject(window)
@@ -43,13 +44,14 @@ void DesignScale::place(QWidget* control, const QRect& design)
     control->setGeometry(m_scale.rect(design));
 }
 
-void DesignScale::setFont(QWidget* control, const QFont& design)
+void DesignScale::setFont(QWidget* control, const QFont& design, int leastPixels)
 {
     Design& kept = designOf(control);
-    if (kept.font == design)
+    if (kept.font == design && kept.leastFontPixels == leastPixels)
         return;
     kept.font = design;
-    control->setFont(font(design));
+    kept.leastFontPixels = leastPixels;
+    control->setFont(font(design, leastPixels));
 }
 
 void DesignScale::setIconSize(QAbstractButton* button, const QSize& design)
@@ -61,12 +63,12 @@ void DesignScale::setIconSize(QAbstractButton* button, const QSize& design)
     button->setIconSize(m_scale.size(design));
 }
 
-QFont DesignScale::font(const QFont& design) const
+QFont DesignScale::font(const QFont& design, int leastPixels) const
 {
     const qreal pixels = design.pixelSize() > 0 ? design.pixelSize()
                                                 : LayoutScale::pointsToPixels(design.pointSizeF());
     QFont scaled = design;
-    scaled.setPixelSize(m_scale.pixels(pixels));
+    scaled.setPixelSize(std::max(leastPixels, m_scale.pixels(pixels)));
     return scaled;
 }
 
@@ -75,7 +77,7 @@ void DesignScale::show(QWidget* control, const Design& design) const
     if (design.geometry)
         control->setGeometry(m_scale.rect(*design.geometry));
     if (design.font)
-        control->setFont(font(*design.font));
+        control->setFont(font(*design.font, design.leastFontPixels));
     if (design.iconSize) {
         if (auto* button = qobject_cast<QAbstractButton*>(control))
             button->setIconSize(m_scale.size(*design.iconSize));
@@ -92,10 +94,10 @@ void place(QWidget* control, const QRect& design)
         control->setGeometry(design);
 }
 
-void setFont(QWidget* control, const QFont& design)
+void setFont(QWidget* control, const QFont& design, int leastPixels)
 {
     if (DesignScale* scale = DesignScale::of(control))
-        scale->setFont(control, design);
+        scale->setFont(control, design, leastPixels);
     else
         control->setFont(design);
 }

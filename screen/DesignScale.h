@@ -33,11 +33,12 @@ public:
     // These keep the design's value and set the control's at the present scale; an unchanged
     // design value changes nothing.
     void place(QWidget* control, const QRect& design);
-    void setFont(QWidget* control, const QFont& design);
+    // `leastPixels`: the size below which the font is not scaled down.
+    void setFont(QWidget* control, const QFont& design, int leastPixels = 0);
     void setIconSize(QAbstractButton* button, const QSize& design);
 
     // A font of the design at the present scale, in pixels.
-    QFont font(const QFont& design) const;
+    QFont font(const QFont& design, int leastPixels = 0) const;
 
 signals:
     // A new scale is shown.
@@ -48,6 +49,7 @@ private:
     {
         std::optional<QRect> geometry;
         std::optional<QFont> font;
+        int leastFontPixels = 0;
         std::optional<QSize> iconSize;
     };
     Design& designOf(QWidget* control);
@@ -62,7 +64,7 @@ private:
 namespace Design {
 
 void place(QWidget* control, const QRect& design);
-void setFont(QWidget* control, const QFont& design);
+void setFont(QWidget* control, const QFont& design, int leastPixels = 0);
 void setIconSize(QAbstractButton* button, const QSize& design);
 
 } // namespace Design

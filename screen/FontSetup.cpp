@@ -1,5 +1,8 @@
 #include "FontSetup.h"
 
+#include "ResourcePaths.h"
+
+#include <QFontDatabase>
 #include <QStringList>
 #include <mutex>
 
@@ -9,6 +12,8 @@ void installFontSubstitutes()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        // The installed face, where there is one, is the same.
+        QFontDatabase::addApplicationFont(QString::fromLatin1(ResourcePaths::CaptionFace));
         // Liberation is metric-compatible with the three core families; DejaVu backs every
         // family up so that Cyrillic text never falls back to boxes.
         const QString dejaVu = QStringLiteral("DejaVu Sans");

@@ -11,8 +11,12 @@ inline constexpr const char* TimesNewRoman = "Times New Roman";
 inline constexpr const char* CourierNew = "Courier New";
 inline constexpr const char* MsSansSerif = "MS Sans Serif";
 inline constexpr const char* System = "System";
+// The answer scale's captions: a narrow sans, embedded in the program, so that a caption keeps
+// a legible size in its narrow box.
+inline constexpr const char* CaptionFace = "Liberation Sans Narrow";
 
-// Registers the replacements once; later calls do nothing. Call before the first window.
+// Registers the replacements and the embedded caption face once; later calls do nothing. Call
+// before the first window.
 void installFontSubstitutes();
 
 inline QFont pixelFont(const char* family, int pixelSize, bool bold = false)

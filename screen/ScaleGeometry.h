@@ -44,9 +44,11 @@ constexpr QRect tick(int k)
     return QRect(centre(k), 65, 1, 22);
 }
 
+// Taller than the form's 73 pixels, down to the answer box's frame: the captions' four lines
+// keep a legible size on the smallest screens too.
 constexpr QRect caption(int k)
 {
-    return QRect(centre(k) - 68, 94, 138, 73);
+    return QRect(centre(k) - 68, 94, 138, 87);
 }
 
 } // namespace ScaleGeometry

@@ -61,12 +61,14 @@ inline QFont numeralFont()
 {
     return FontSetup::pointFont(FontSetup::System, 24, true);
 }
-// Two sizes below the form's 10 points (13 px): the longest captions take five lines in the
-// faces that stand in for MS Sans Serif at 12 px or more (with Windows' whole-pixel advances),
-// and the box holds four.
+// A pixel above the form's 10 points (13 px), in a narrow face: the longest captions take five
+// lines of the faces that stand in for MS Sans Serif at 12 px or more, and the box holds four;
+// the pixel keeps 13 px under a window's title on a screen of 768 lines. Scaled down with a small
+// window, never below CaptionLeastPixels.
 inline QFont captionFont()
 {
-    return FontSetup::pixelFont(FontSetup::MsSansSerif, 11);
+    return FontSetup::pixelFont(FontSetup::CaptionFace, 14);
 }
+inline constexpr int CaptionLeastPixels = 11;
 
 } // namespace SurveyLayout

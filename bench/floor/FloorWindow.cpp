@@ -96,7 +96,7 @@ FloorWindow::FloorWindow()
         m_points[std::size_t(k - 1)] = point;
         auto* caption = new QLabel(m_answerBox);
         Design::place(caption, ScaleGeometry::caption(k));
-        Design::setFont(caption, SurveyLayout::captionFont());
+        Design::setFont(caption, SurveyLayout::captionFont(), SurveyLayout::CaptionLeastPixels);
         caption->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         caption->setWordWrap(true);

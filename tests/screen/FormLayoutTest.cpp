@@ -323,13 +323,13 @@ void FormLayoutTest::scaleControls()
     QCOMPARE(scale.ScaleTicks(point)->parentWidget(), button->parentWidget());
 
     CaptionBox* caption = scale.ScaleCaptions(point);
-    QCOMPARE(caption->geometry(), QRect(left - 134, 94, 138, 73));
+    QCOMPARE(caption->geometry(), QRect(left - 134, 94, 138, 87));
     QCOMPARE(caption->parentWidget(), button->parentWidget());
     QCOMPARE(caption->TextAlignment & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     QCOMPARE(caption->palette().color(QPalette::Base), QColor(Qt::white));
-    QCOMPARE(caption->font().family(), QStringLiteral("MS Sans Serif"));
-    // Below the form's 10 points (13 px): the longest captions fit the box whole only so.
-    QCOMPARE(caption->font().pixelSize(), 11);
+    // A pixel above the form's 10 points (13 px), in the narrow face that the program carries.
+    QCOMPARE(QFontInfo(caption->font()).family(), QStringLiteral("Liberation Sans Narrow"));
+    QCOMPARE(caption->font().pixelSize(), 14);
 }
 
 void FormLayoutTest::scaleCreationOrder()

@@ -7,6 +7,7 @@
 #include "CaptionBox.h"
 #include "ClippedTexts.h"
 #include "CommonScreens.h"
+#include "FontSetup.h"
 #include "LayoutScale.h"
 #include "Parts.h"
 #include "ScreenFixture.h"
@@ -78,7 +79,7 @@ QString faces()
 // The lines a caption's text takes in its box, as the box breaks them.
 int linesOf(const CaptionBox& caption, const QString& text)
 {
-    QTextLayout layout(text, caption.font());
+    QTextLayout layout(text, caption.shownFont());
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
@@ -101,7 +102,10 @@ class TextFitTest : public QObject
 private slots:
     void everyTextShowsWhole_data();
     void everyTextShowsWhole();
+    void shortCaptionsStandOnTheSecondLine_data();
     void shortCaptionsStandOnTheSecondLine();
+    void captionsAreLegible_data();
+    void captionsAreLegible();
     void aboutBoxShowsItsTextsWhole();
 };
 
@@ -144,12 +148,22 @@ void TextFitTest::everyTextShowsWhole()
              qPrintable(QStringLiteral("with %1:\n").arg(faces()) + clipped.join(u'\n')));
 }
 
-// In parts 1 and 2 a caption of one or two lines starts with a line break, so that it stands on
-// the box's second line; a longer one starts at once, or it would run out of the box.
+// In parts 1 and 2 a caption of one or two lines stands on the box's second line, a longer one
+// from the first, whether or not the content gave it a leading break; in the design's size, and
+// on the smallest screen, where the captions break otherwise.
+void TextFitTest::shortCaptionsStandOnTheSecondLine_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("the design's 1024 x 749") << LayoutScale::Design;
+    QTest::newRow("800 x 600") << QSize(800, 600);
+}
+
 void TextFitTest::shortCaptionsStandOnTheSecondLine()
 {
+    QFETCH(QSize, window);
     QStringList misplaced;
     ScreenFixture f;
+    f.form->resize(window);
     f.startRun();
     for (int step = 0; step <= Resource::Parts[1].lastStep; ++step) {
         f.goToStep(step);
@@ -157,17 +171,66 @@ void TextFitTest::shortCaptionsStandOnTheSecondLine()
             const CaptionBox& caption = *f.form->answerScale().ScaleCaptions(k);
             if (!caption.isVisible())
                 continue;
-            const bool leadingBreak = caption.text().startsWith(u'\n');
-            const int lines = linesOf(caption, caption.text().mid(leadingBreak ? 1 : 0));
-            if (leadingBreak != (lines <= 2))
-                misplaced << QStringLiteral("step %1, point %2: %3 lines, %4 leading break: %5")
+            QString body = caption.text();
+            if (body.startsWith(u'\n'))
+                body.remove(0, 1);
+            const bool secondLine = caption.shownText().startsWith(u'\n');
+            const int lines = linesOf(caption, body);
+            if (secondLine != (lines <= 2) || caption.shownText().mid(secondLine ? 1 : 0) != body)
+                misplaced << QStringLiteral("step %1, point %2: %3 lines, shown from line %4: %5")
                                  .arg(step)
                                  .arg(k)
                                  .arg(lines)
-                                 .arg(leadingBreak ? "with" : "without", caption.text());
+                                 .arg(secondLine ? 2 : 1)
+                                 .arg(caption.text());
         }
     }
     QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(u'\n')));
+}
+
+void TextFitTest::captionsAreLegible_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<int>("least");
+    // Full screen, and maximised under a title with the taskbar hidden.
+    for (const int title : {0, CommonScreens::TitleBar}) {
+        const QString under = title ? QStringLiteral(", under a title") : QString();
+        QTest::newRow(qPrintable(QStringLiteral("800x600") + under)) << QSize(800, 600 - title) << 11;
+        QTest::newRow(qPrintable(QStringLiteral("1024x768") + under))
+            << QSize(1024, 768 - title) << 13;
+    }
+}
+
+// The captions are the smallest text on the screen: in the narrow face, never below a legible
+// size on the smallest screens, every caption of every step drawn so.
+void TextFitTest::captionsAreLegible()
+{
+    QFETCH(QSize, window);
+    QFETCH(int, least);
+    ScreenFixture f;
+    f.form->resize(window);
+    f.show();
+    if (f.form->size() != window)
+        QSKIP("the window system gives the window another size");
+    f.confirmAbout();
+    f.startRun();
+    QStringList small;
+    for (int step = 0; step <= Resource::LastQuestionStep; ++step) {
+        f.goToStep(step);
+        for (int k = 1; k <= AnswerScale::MaxPoints; ++k) {
+            const CaptionBox& caption = *f.form->answerScale().ScaleCaptions(k);
+            const QFontInfo shown(caption.shownFont());
+            if (caption.isVisible() && !caption.text().isEmpty() &&
+                (shown.pixelSize() < least ||
+                 shown.family() != QLatin1String(FontSetup::CaptionFace)))
+                small << QStringLiteral("step %1, point %2: %3 %4 px")
+                             .arg(step)
+                             .arg(k)
+                             .arg(shown.family())
+                             .arg(shown.pixelSize());
+        }
+    }
+    QVERIFY2(small.isEmpty(), qPrintable(small.join(u'\n')));
 }
 
 // With the texts an installation without settings shows.

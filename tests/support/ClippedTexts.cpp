@@ -145,10 +145,16 @@ void checkField(const QLineEdit* field, QStringList& out)
 
 QStringList ofPainted(const QWidget* control, const QRect& area, int flags, const QString& text)
 {
+    return ofPainted(control, control->font(), area, flags, text);
+}
+
+QStringList ofPainted(const QWidget* control, const QFont& font, const QRect& area, int flags,
+                      const QString& text)
+{
     QStringList out;
     if (text.isEmpty())
         return out;
-    const QRect needed = QFontMetrics(control->font()).boundingRect(area, flags, text);
+    const QRect needed = QFontMetrics(font).boundingRect(area, flags, text);
     if (needed.height() > area.height())
         out << problem(
             control,
@@ -173,8 +179,8 @@ QStringList of(const QWidget* root)
         if (const auto* box = qobject_cast<const QTextEdit*>(control))
             checkTextEdit(box, out);
         else if (const auto* caption = qobject_cast<const CaptionBox*>(control))
-            out << ofPainted(caption, caption->textArea(),
-                             int(CaptionBox::TextAlignment) | Qt::TextWordWrap, caption->text());
+            out << ofPainted(caption, caption->shownFont(), caption->textArea(),
+                             CaptionBox::TextFlags, caption->shownText());
         else if (const auto* status = qobject_cast<const StatusPanel*>(control))
             checkLine(status, status->rect(), status->text(), out);
         else if (const auto* label = qobject_cast<const QLabel*>(control))

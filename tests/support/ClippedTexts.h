@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QStringList>
 
@@ -16,5 +17,8 @@ QStringList of(const QWidget* root);
 
 // A text that a control paints itself into `area` with QPainter::drawText's `flags`.
 QStringList ofPainted(const QWidget* control, const QRect& area, int flags, const QString& text);
+// The same, drawn in `font` rather than the control's own.
+QStringList ofPainted(const QWidget* control, const QFont& font, const QRect& area, int flags,
+                      const QString& text);
 
 } // namespace ClippedTexts
