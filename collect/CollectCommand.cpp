@@ -8,9 +8,11 @@
 #include "ReportParser.h"
 #include "RowFilter.h"
 #include "ScaleSummary.h"
+#include "StationLocale.h"
 
 #include <QIODevice>
 #include <algorithm>
+#include <deque>
 
 namespace CollectCommand {
 
@@ -71,6 +73,52 @@ std::optional<QString> checkOutputs(const CollectSettings& settings, std::vector
     return std::nullopt;
 }
 
+// The files found, a batch per folder given (the files named, one more), each to be read with
+// `formats`.
+std::vector<ReportBatch> batchesOf(const FoundReports& found, const ReportParser* parser)
+{
+    std::vector<ReportBatch> batches;
+    for (qsizetype i = 0; i < found.files.size(); ++i) {
+        const QString& folder = found.folders[i];
+        auto batch = std::find_if(batches.begin(), batches.end(),
+                                  [&](const ReportBatch& b) { return b.station == folder; });
+        if (batch == batches.end())
+            batch = batches.insert(batches.end(), ReportBatch{{}, parser, folder});
+        batch->files << found.files[i];
+    }
+    return batches;
+}
+
+// --locale auto: each batch's parser in the regional settings that read all its reports, kept
+// in `parsers`; a batch that none reads alike is left out, refused.
+std::vector<ReportBatch> withStationLocales(std::vector<ReportBatch> batches,
+                                            std::deque<ReportParser>& parsers,
+                                            std::vector<ReportError>& refused, QIODevice& err)
+{
+    std::vector<ReportBatch> chosen;
+    for (ReportBatch& batch : batches) {
+        const ReportParser plain;
+        const Collection texts = collectReports({ReportBatch{batch.files, &plain, {}}}, {}, false);
+        const StationLocale::Choice choice = StationLocale::choose(texts.reports);
+        if (!choice.formats) {
+            refused.push_back(
+                {batch.station.isEmpty() ? batch.files.join(QStringLiteral(", ")) : batch.station,
+                 0, choice.problem});
+            continue;
+        }
+        say(err, (batch.station.isEmpty()
+                      ? QStringLiteral("файлы, указанные отдельно, прочитаны в региональных "
+                                       "настройках %1\n")
+                            .arg(choice.name)
+                      : QStringLiteral("папка %1 прочитана в региональных настройках %2\n")
+                            .arg(CommandLine::quoted(batch.station), choice.name)));
+        parsers.emplace_back(choice.formats);
+        batch.parser = &parsers.back();
+        chosen.push_back(std::move(batch));
+    }
+    return chosen;
+}
+
 Collection readReports(const FoundReports& found, const CollectSettings& settings, QIODevice& err)
 {
     const qsizetype total = found.files.size();
@@ -80,11 +128,16 @@ Collection readReports(const FoundReports& found, const CollectSettings& setting
             say(err, QStringLiteral("\rЧтение отчётов: %1 из %2").arg(done).arg(all));
     };
     const ReportParser parser(settings.formats);
-    Collection collection =
-        collectReports(found.files, parser, showProgress ? CollectProgress(progress) : nullptr,
-                       !settings.columns.plain);
+    std::deque<ReportParser> parsers;
+    std::vector<ReportError> unread;
+    std::vector<ReportBatch> batches = batchesOf(found, &parser);
+    if (settings.autoLocale)
+        batches = withStationLocales(std::move(batches), parsers, unread, err);
+    Collection collection = collectReports(
+        batches, showProgress ? CollectProgress(progress) : nullptr, !settings.columns.plain);
     if (showProgress)
         say(err, QStringLiteral("\n"));
+    collection.refused.insert(collection.refused.begin(), unread.begin(), unread.end());
     return collection;
 }
 

@@ -36,7 +36,8 @@ const char* const UsageReading =
   --excel-ru               для русских настроек таблиц: точка с запятой, десятичная запятая
   --include-backups        читать и резервные копии прежних отчётов (*.ZK.txt.N.bak)
   --locale ИМЯ             региональные настройки станции (например ru_RU, en_US): дата и
-                           время читаются в их форматах и пишутся как ГГГГ-ММ-ДД и ЧЧ:ММ:СС
+                           время читаются в их форматах и пишутся как ГГГГ-ММ-ДД и ЧЧ:ММ:СС;
+                           auto - для каждой папки те, в которых читаются все её отчёты
 )";
 
 const char* const UsageTail =
@@ -227,11 +228,12 @@ std::optional<QString> parse(const QStringList& arguments, CollectSettings& sett
         return problem;
     if (auto problem = applyEncoding(parser.value(encoding).toLower(), settings.table))
         return problem;
-    if (parser.isSet(locale)) {
+    settings.autoLocale = parser.value(locale) == QLatin1String("auto");
+    if (parser.isSet(locale) && !settings.autoLocale) {
         if (auto problem = applyLocale(parser.value(locale), settings))
             return problem;
     }
-    settings.columns.datesRead = settings.formats.has_value();
+    settings.columns.datesRead = settings.formats.has_value() || settings.autoLocale;
     settings.groupBy = parser.value(by);
     if (parser.isSet(by))
         return checkGroupColumn(settings);

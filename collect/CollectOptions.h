@@ -34,6 +34,8 @@ struct CollectSettings
     TableOptions table;
     ColumnOptions columns;
     std::optional<RegionalFormats> formats;
+    // --locale auto: each folder in the regional settings that read all its reports.
+    bool autoLocale = false;
     FinderOptions finder;
     // Which reports count, for every output.
     RowFilter rows;

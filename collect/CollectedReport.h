@@ -42,6 +42,12 @@ struct CollectedReport
     // The response times from the file beside the report, when there is one that goes with it
     // (shared: a report is copied, as for the chart, more often than its times are read).
     std::shared_ptr<const ResponseTimes> times;
+    // Which run it is: the id of the run's journal or times file beside the report, else a
+    // name-based UUID of the report's bytes (the same bytes give the same id).
+    QString runId;
+    // The folder given on the command line that the report was found under; empty for a report
+    // named as a file.
+    QString station;
 
     // The report of an interrupted run, recovered from its journal.
     bool interrupted() const { return !run.interruption.isEmpty(); }

@@ -1,6 +1,7 @@
 #include "Collection.h"
 
 #include "CommandLine.h"
+#include "JournalLines.h"
 #include "ReportParser.h"
 #include "ResultFiles.h"
 
@@ -37,6 +38,54 @@ void flagSharedCodes(std::vector<CollectedReport>& reports)
             reports[i].flags.push_back(ReportFlag{CodeLine, message, ReportFlag::Kind::SharedCode});
         }
     }
+}
+
+// Two reports of one run (a copy of a report, or a run both recovered and saved) cannot be told
+// apart by their run id: each is flagged with the others.
+void flagSharedRuns(std::vector<CollectedReport>& reports)
+{
+    QHash<QString, std::vector<std::size_t>> byRun;
+    for (std::size_t i = 0; i < reports.size(); ++i)
+        byRun[reports[i].runId].push_back(i);
+    for (const std::vector<std::size_t>& group : std::as_const(byRun)) {
+        for (const std::size_t i : group) {
+            QStringList others;
+            for (const std::size_t j : group) {
+                if (j != i && others.size() < MaxNamedFiles)
+                    others << CommandLine::quoted(reports[j].sourceFile);
+            }
+            if (others.isEmpty())
+                continue;
+            reports[i].flags.push_back(
+                ReportFlag{0,
+                           QStringLiteral("прохождение %1 то же, что в отчётах: %2")
+                               .arg(reports[i].runId, others.join(QStringLiteral(", "))),
+                           ReportFlag::Kind::Content});
+        }
+    }
+}
+
+// The run id in the opening line of the run's journal beside the report; empty without one.
+QString journalRunId(const CollectedReport& report)
+{
+    using ResultFiles::Kind;
+    const QString path = report.interrupted()
+                             ? ResultFiles::beside(report.sourceFile, Kind::InterruptedReport,
+                                                   Kind::InterruptedJournal)
+                             : ResultFiles::beside(report.sourceFile, Kind::Report, Kind::Journal);
+    QFile file(path);
+    // Only a regular file is opened: a pipe could block the run.
+    if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return QString();
+    constexpr qint64 MaxOpeningLine = 4096;
+    QByteArray line = file.readLine(MaxOpeningLine);
+    if (line.endsWith('\n'))
+        line.chop(1);
+    RunRecord run;
+    const std::optional<RunEvent> opening = JournalLines::parse(QString::fromUtf8(line), run);
+    if (!opening || opening->kind != RunEvent::Opened || run.id.isNull())
+        return QString();
+    return run.id.toString(QUuid::WithoutBraces);
 }
 
 // No times file comes near this: it is about 1.5 kB.
@@ -97,6 +146,8 @@ void readTimes(CollectedReport& report)
                                 .arg(answered));
     }
     report.times = std::make_shared<const ResponseTimes>(*times);
+    if (!contents->run.id.isEmpty())
+        report.runId = contents->run.id;
 }
 
 } // namespace
@@ -104,20 +155,37 @@ void readTimes(CollectedReport& report)
 Collection collectReports(const QStringList& files, const ReportParser& parser,
                           const CollectProgress& progress, bool withTimes)
 {
+    return collectReports({ReportBatch{files, &parser, QString()}}, progress, withTimes);
+}
+
+Collection collectReports(const std::vector<ReportBatch>& batches, const CollectProgress& progress,
+                          bool withTimes)
+{
     Collection collection;
-    collection.reports.reserve(static_cast<std::size_t>(files.size()));
-    const qsizetype total = files.size();
-    for (qsizetype i = 0; i < total; ++i) {
-        ReadResult result = readReportFile(files[i], parser);
-        if (result.ok()) {
-            if (withTimes)
-                readTimes(result.report);
-            collection.reports.push_back(std::move(result.report));
-        } else
-            collection.refused.push_back(std::move(*result.error));
-        if (progress)
-            progress(i + 1, total);
+    qsizetype total = 0;
+    for (const ReportBatch& batch : batches)
+        total += batch.files.size();
+    collection.reports.reserve(static_cast<std::size_t>(total));
+    qsizetype done = 0;
+    for (const ReportBatch& batch : batches) {
+        for (const QString& file : batch.files) {
+            ReadResult result = readReportFile(file, *batch.parser);
+            if (result.ok()) {
+                CollectedReport& report = result.report;
+                report.station = batch.station;
+                if (withTimes)
+                    readTimes(report);
+                if (const QString id = journalRunId(report); !id.isEmpty())
+                    report.runId = id;
+                collection.reports.push_back(std::move(report));
+            } else {
+                collection.refused.push_back(std::move(*result.error));
+            }
+            if (progress)
+                progress(++done, total);
+        }
     }
     flagSharedCodes(collection.reports);
+    flagSharedRuns(collection.reports);
     return collection;
 }

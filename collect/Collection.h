@@ -23,3 +23,17 @@ using CollectProgress = std::function<void(qsizetype done, qsizetype total)>;
 // is flagged and left out.
 Collection collectReports(const QStringList& files, const ReportParser& parser,
                           const CollectProgress& progress = {}, bool withTimes = true);
+
+// Files read with one parser, as one station's (the folder given) in the `station` column.
+struct ReportBatch
+{
+    QStringList files;
+    const ReportParser* parser = nullptr;
+    QString station;
+};
+
+// The same over batches of files, each with its parser (the station's regional formats); the
+// codes and runs are compared across all of them. A report's run id comes from its journal's
+// opening line, else from its times file, else from its bytes.
+Collection collectReports(const std::vector<ReportBatch>& batches,
+                          const CollectProgress& progress = {}, bool withTimes = true);

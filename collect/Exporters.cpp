@@ -11,6 +11,7 @@ const Exporter& spssExporter();
 const Exporter& stataExporter();
 const Exporter& summaryExporter();
 const Exporter& summaryFileExporter();
+const Exporter& longTableExporter();
 const Exporter& chartExporter();
 const Exporter& codebookExporter();
 
@@ -42,9 +43,9 @@ QString nameOf(const Exporter* exporter)
 const std::vector<const Exporter*>& all()
 {
     static const std::vector<const Exporter*> exporters{
-        &csvExporter(),         &tsvExporter(),   &workbookExporter(),
-        &spssExporter(),        &stataExporter(), &summaryExporter(),
-        &summaryFileExporter(), &chartExporter(), &codebookExporter(),
+        &csvExporter(),   &tsvExporter(),      &workbookExporter(),    &spssExporter(),
+        &stataExporter(), &summaryExporter(),  &summaryFileExporter(), &longTableExporter(),
+        &chartExporter(), &codebookExporter(),
     };
     return exporters;
 }

@@ -58,12 +58,14 @@ public:
             } else {
                 m_seen.insert(key, shown);
                 m_found.files << shown;
+                m_found.folders << m_folder;
             }
         }
     }
 
     void search(const QString& folder)
     {
+        m_folder = folder;
         // Hidden and system entries too: a code may start with a dot, and a pipe or a broken
         // link that bears a report's name must be reported rather than passed over.
         QDirIterator it(folder,
@@ -92,6 +94,8 @@ public:
                 note(m_found.refused, shown, QStringLiteral("папку не удалось прочитать"));
         }
     }
+
+    void searched() { m_folder.clear(); }
 
     void missing(const QString& path)
     {
@@ -126,6 +130,7 @@ private:
     FinderOptions m_options;
     FoundReports m_found;
     QHash<QString, QString> m_seen; // canonical path: the path it was first read under
+    QString m_folder;               // the folder argument being searched
 };
 
 } // namespace
@@ -162,8 +167,10 @@ FoundReports findReports(const QStringList& paths, const FinderOptions& options)
             // The same folder twice counts at its first place; a folder inside another not at all.
             covered = folder == folders[j] ? j < i : isInside(folder, folders[j]);
         }
-        if (!covered)
+        if (!covered) {
             finder.search(paths[i]);
+            finder.searched();
+        }
     }
     return finder.take();
 }

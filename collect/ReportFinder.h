@@ -16,6 +16,9 @@ struct FoundReports
 {
     // Files to read: each folder's files in path order, the arguments in the order given.
     QStringList files;
+    // Beside each file: the folder given that it was found under, as given; empty for a file given
+    // itself.
+    QStringList folders;
     // Report files that cannot be read at all: not a regular file (a pipe, a device), a link to
     // nothing, a folder that could not be searched.
     std::vector<ReportError> refused;

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QUuid>
 #include <limits>
 
 using ReportFormat::Field;
@@ -145,12 +146,8 @@ bool LineReader::takeDate(CollectedReport& r)
         return refuse();
     const QString text = current().toString();
     if (m_formats) {
-        QDate date = m_formats->locale.toDate(text, m_formats->shortDateFormat);
-        // A two-digit year reads as 19yy; the station has only run in this century.
-        const QString& format = m_formats->shortDateFormat;
-        if (date.isValid() && !format.contains(QStringLiteral("yyyy")) && date.year() < 2000)
-            date = date.addYears(100);
-        if (!date.isValid() || m_formats->formatDate(date) != text)
+        const QDate date = readPrintedDate(*m_formats, text);
+        if (!date.isValid())
             return refuse();
         r.run.date = date;
     } else if (!std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); })) {
@@ -172,8 +169,8 @@ bool LineReader::takeTime(const QString& prefix, QString& text, QTime& time)
         return refuse();
     const QString rest = current().sliced(prefix.size()).toString();
     if (m_formats) {
-        time = m_formats->locale.toTime(rest, m_formats->longTimeFormat);
-        if (!time.isValid() || m_formats->formatTime(time) != rest)
+        time = readPrintedTime(*m_formats, rest);
+        if (!time.isValid())
             return refuse();
     } else if (!std::any_of(rest.cbegin(), rest.cend(), [](QChar c) { return c.isDigit(); })) {
         return refuse();
@@ -381,6 +378,29 @@ ReadResult ReportParser::parse(QByteArrayView bytes, const QString& sourceFile,
     return result;
 }
 
+QDate readPrintedDate(const RegionalFormats& formats, const QString& text)
+{
+    QDate date = formats.locale.toDate(text, formats.shortDateFormat);
+    // A two-digit year reads as 19yy; the station has only run in this century.
+    if (date.isValid() && !formats.shortDateFormat.contains(QStringLiteral("yyyy")) &&
+        date.year() < 2000)
+        date = date.addYears(100);
+    return date.isValid() && formats.formatDate(date) == text ? date : QDate();
+}
+
+QTime readPrintedTime(const RegionalFormats& formats, const QString& text)
+{
+    const QTime time = formats.locale.toTime(text, formats.longTimeFormat);
+    return time.isValid() && formats.formatTime(time) == text ? time : QTime();
+}
+
+QString contentRunId(const QByteArray& bytes)
+{
+    // A namespace of this program's own, so that no other name-based id can meet these.
+    static const QUuid Reports(QStringLiteral("{6f1d3c52-8a47-4e0b-9c1e-2b7d5a90c3f4}"));
+    return QUuid::createUuidV5(Reports, bytes).toString(QUuid::WithoutBraces);
+}
+
 ReadResult readReportFile(const QString& path, const ReportParser& parser)
 {
     const auto refused = [&path](const QString& message) {
@@ -400,7 +420,9 @@ ReadResult readReportFile(const QString& path, const ReportParser& parser)
         return refused(QStringLiteral("не удалось прочитать файл: ") +
                        CommandLine::fileProblem(file));
     file.close();
-    return parser.parse(bytes, path,
-                        ResultFiles::kindOf(QFileInfo(path).fileName()) ==
-                            ResultFiles::Kind::InterruptedReport);
+    ReadResult result = parser.parse(bytes, path,
+                                     ResultFiles::kindOf(QFileInfo(path).fileName()) ==
+                                         ResultFiles::Kind::InterruptedReport);
+    result.report.runId = contentRunId(bytes);
+    return result;
 }

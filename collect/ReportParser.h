@@ -37,3 +37,12 @@ private:
 // Reads one report file, opened read-only; the file is never changed or kept open. Its name
 // tells whether it is an interrupted run's.
 ReadResult readReportFile(const QString& path, const ReportParser& parser);
+
+// The date or time of day as the station printed it in those formats, exactly (the text it
+// would print for the value read is the text); invalid when it does not read so.
+QDate readPrintedDate(const RegionalFormats& formats, const QString& text);
+QTime readPrintedTime(const RegionalFormats& formats, const QString& text);
+
+// The run id of a report without a journal or times file that names its run: a name-based UUID
+// (version 5) of the report's bytes.
+QString contentRunId(const QByteArray& bytes);

@@ -285,6 +285,20 @@ void addTimesColumns(std::vector<Column>& columns)
     }
 }
 
+// Which run and station the row is, after the times: the keys the long table joins on.
+void addRunKeyColumns(std::vector<Column>& columns)
+{
+    add(columns, "run_id", ColumnType::Text,
+        QStringLiteral("Идентификатор прохождения: из журнала или файла времён ответов рядом с "
+                       "отчётом, а без них - UUID по содержимому отчёта; по нему длинная таблица "
+                       "(--long) соединяется с этой"),
+        [](const CollectedReport& r) { return Cell::textOrMissing(r.runId); });
+    add(columns, "station", ColumnType::Text,
+        QStringLiteral("Станция: папка, указанная при запуске, в которой найден отчёт; пусто для "
+                       "отчёта, указанного файлом"),
+        [](const CollectedReport& r) { return Cell::textOrMissing(r.station); });
+}
+
 } // namespace
 
 QString columnTypeName(ColumnType type)
@@ -321,6 +335,7 @@ std::vector<Column> tableColumns(const ColumnOptions& options)
     if (!options.plain) {
         addJournalColumns(columns);
         addTimesColumns(columns);
+        addRunKeyColumns(columns);
     }
     return columns;
 }

@@ -266,6 +266,11 @@ Run Run::of(const RunRecord& run)
     return Run{run.id.isNull() ? QString() : run.id.toString(QUuid::WithoutBraces), run.code};
 }
 
+QString inputName(InputDevice input)
+{
+    return inputCell(input);
+}
+
 std::optional<double> itemCell(const ItemTimes& t, std::size_t column)
 {
     const auto ms = [](qint64 us) {

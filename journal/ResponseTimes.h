@@ -63,6 +63,8 @@ inline constexpr std::size_t OlderColumnCount = 7;
 // An item's cell in column `column` (FirstItemColumn to LastItemColumn): milliseconds, or the
 // changes; none where the run never got that far.
 std::optional<double> itemCell(const ItemTimes& times, std::size_t column);
+// What gave the last choice, as the file's input column says it: "key", "mouse", or empty.
+QString inputName(InputDevice input);
 
 // Whose times they are: the run's id (empty where unknown) and code.
 struct Run

@@ -103,15 +103,17 @@ private slots:
         QCOMPARE(bytes.count("\r\n"), 2);
 
         // The columns the table has always had, then whether the run was interrupted and where,
-        // and four of response times per item; the plain table stops before these.
-        QCOMPARE(header().size(), 7 + 8 + 5 + 7 + 36 + 1 + 2 + 36 * 4);
+        // four of response times per item, and the run's id and station; the plain table stops
+        // before these.
+        QCOMPARE(header().size(), 7 + 8 + 5 + 7 + 36 + 1 + 2 + 36 * 4 + 2);
         ColumnOptions plain;
         plain.plain = true;
         QCOMPARE(TableWriter::header(tableColumns(plain)), header().mid(0, 64));
         QCOMPARE(header().mid(64, 6),
                  (QStringList{"interrupted", "stopped_at", "q01_first_choice_ms",
                               "q01_last_choice_ms", "q01_continue_ms", "q01_changes"}));
-        QCOMPARE(header().last(), QStringLiteral("q36_changes"));
+        QCOMPARE(header().mid(header().size() - 3),
+                 (QStringList{"q36_changes", "run_id", "station"}));
         QCOMPARE(
             header().mid(7, 13),
             (QStringList{"sex", "sex_code", "age", "age_code", "education", "education_code",
@@ -144,6 +146,7 @@ private slots:
             expected << QString::number(run.answers[std::size_t(step)]);
         expected << QString() << QStringLiteral("0") << QString(); // a finished run
         expected << QStringList(36 * 4, QString());                // with no times file
+        expected << QString() << QString(); // parsed from bytes: no run id, no station
         QCOMPARE(firstRow(bytes), expected.join(QLatin1Char(',')));
     }
 
