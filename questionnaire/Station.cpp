@@ -90,6 +90,9 @@ void Station::dispatch(const StationEvent& event)
         if (event.at)
             m_steps.presented(event.value, *event.at);
         break;
+    case StationEvent::FieldEntered:
+        fieldEntered(static_cast<FocusTarget>(event.value));
+        break;
     }
     if (guardsTheRun() != m_guarding) {
         m_guarding = !m_guarding;
@@ -173,7 +176,6 @@ void Station::BtnEnterClick()
 void Station::passSignIn()
 {
     SignInScreen& f = m_screen.signIn;
-    m_platform.layouts.activate(QString::fromLatin1(LayoutRussian));
     m_state.SignInPassed = true;
     f.passwordMasked = false;
     f.EditPassword.clear();
@@ -181,6 +183,7 @@ void Station::passSignIn()
     f.notice.clear();
     m_screen.phase = ScreenPhase::Identification;
     m_screen.requestFocus(FocusTarget::EditUser);
+    fieldEntered(FocusTarget::EditUser);
     f.userCaption = QStringLiteral("Введите код обследуемого");
     f.passwordCaption = QStringLiteral("Введите Фамилию И.О. обследуемого");
     tellRecovery();
@@ -293,6 +296,15 @@ void Station::setPersonalText(int field, const QString& text)
 {
     if (FieldText::accepts(text) && m_steps.setPersonalText(field, text))
         clearNotice();
+}
+
+void Station::fieldEntered(FocusTarget field)
+{
+    if (field != FocusTarget::EditUser && field != FocusTarget::EditPassword)
+        return;
+    const bool name =
+        m_screen.phase == ScreenPhase::Identification && field == FocusTarget::EditPassword;
+    m_platform.layouts.activate(QString::fromLatin1(name ? LayoutRussian : LayoutEnglish));
 }
 
 void Station::fieldTextRefused()

@@ -41,6 +41,10 @@ public:
     // choice: of PersonalChoices, item: its index or -1; field: of PersonalTexts.
     void setPersonalChoice(int choice, int item);
     void setPersonalText(int field, const QString& text);
+    // The keyboard layout follows the field entered: the respondent's name is typed in
+    // Russian; the operator's name and password and the respondent's code (which names the
+    // report file, and must match a search for it) in English.
+    void fieldEntered(FocusTarget field);
     // A key or a paste that a field refused (FieldText::accepts): it was not typed.
     void fieldTextRefused();
     // What became of the interrupted runs found at start-up: the operator is told once the
@@ -76,6 +80,6 @@ private:
         QString text;
         bool error = false;
     };
-    Notice m_recovery; // until it is told
+    Notice m_recovery;   // until it is told
     InputMoment m_input; // of the event being handled
 };

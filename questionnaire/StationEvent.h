@@ -33,6 +33,9 @@ struct StationEvent
         InterruptedRunsRecovered,
         // The first frame that shows a step has reached the display. value: the step; at: when.
         FramePresented,
+        // A field of the sign-in screen got the keyboard focus, however (a click, Tab, the
+        // station's own request). value: the field (FocusTarget).
+        FieldEntered,
     };
 
     Kind kind = FormCreate;
@@ -78,6 +81,7 @@ struct StationEvent
     {
         return {.kind = FramePresented, .value = step, .at = atNs};
     }
+    static StationEvent fieldEntered(int field) { return {.kind = FieldEntered, .value = field}; }
     static StationEvent interruptedRunsRecovered(const QString& message, bool somethingLost)
     {
         return {.kind = InterruptedRunsRecovered, .value = somethingLost ? 1 : 0, .text = message};

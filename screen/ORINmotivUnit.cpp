@@ -65,6 +65,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     connect(m_signIn, &SignInPanel::passwordEdited, this,
             [this](const QString& text) { emit stationEvent(StationEvent::editPassword(text)); });
 
+    // Whichever way a field is entered: a click, Tab, the station's own request.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now == m_signIn->EditUser())
+            emit stationEvent(StationEvent::fieldEntered(int(FocusTarget::EditUser)));
+        else if (now == m_signIn->EditPassword())
+            emit stationEvent(StationEvent::fieldEntered(int(FocusTarget::EditPassword)));
+    });
+
     qApp->installEventFilter(this);
 }
 

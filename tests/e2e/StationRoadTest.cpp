@@ -347,13 +347,30 @@ class StationRoadTest : public QObject
         STEP(answerUntil(code, name, Resource::PersonalDataStep, false));
     }
 
+    // Whether the sign-in has passed, as the desktop shows it: the second field then takes the
+    // respondent's name, in Russian; before, the password, in English. The keyboard is back in
+    // the first field (in English: the operator's name, or the respondent's code) afterwards.
+    void expectSignedIn(bool passed)
+    {
+        QVERIFY(m_input->click(inWindow(EditPasswordField)));
+        if (passed) {
+            QVERIFY2(waitUntil([&] { return m_desktop->lockedGroup() == 1; }),
+                     why(QStringLiteral("the sign-in did not pass")));
+        } else {
+            STEP(waitForStation());
+            QVERIFY2(m_desktop->lockedGroup() == 0, why(QStringLiteral("the sign-in passed")));
+        }
+        QVERIFY(m_input->click(inWindow(EditUserField)));
+        QVERIFY2(waitUntil([&] { return m_desktop->lockedGroup() == 0; }),
+                 why(QStringLiteral("the first field is not in English")));
+    }
+
     // The same up to step `step`, whose point is chosen, not confirmed, when `chosen`.
     void answerUntil(const QString& code, const QString& name, int step, bool chosen)
     {
         STEP(openAboutBox(MenuTrigger::RightClick));
         STEP(confirmAboutBox());
-        QVERIFY2(waitUntil([&] { return m_desktop->lockedGroup() == 1; }),
-                 why(QStringLiteral("the Russian layout was not activated at the sign-in")));
+        STEP(expectSignedIn(true));
 
         QVERIFY(m_input->type(code));
         QVERIFY(press({QStringLiteral("Tab")}));
@@ -374,9 +391,8 @@ class StationRoadTest : public QObject
     {
         STEP(openAboutBox(MenuTrigger::RightClick));
         STEP(confirmAboutBox());
-        QVERIFY2(waitUntil([&] { return m_desktop->lockedGroup() == 1; }),
-                 why(QStringLiteral("the sign-in did not pass")));
         if (!box) {
+            STEP(expectSignedIn(true));
             STEP(waitForStation());
             QVERIFY2(windowOfType(ApplicationTitle, "_NET_WM_WINDOW_TYPE_DIALOG") == 0,
                      why(QStringLiteral("a box came with nothing to recover")));
@@ -391,6 +407,7 @@ class StationRoadTest : public QObject
         QVERIFY(press({QStringLiteral("Return")}));
         QVERIFY(waitUntil(
             [&] { return windowOfType(ApplicationTitle, "_NET_WM_WINDOW_TYPE_DIALOG") == 0; }));
+        STEP(expectSignedIn(true));
     }
 
     // Until the open journal's last line ends so: the station has taken in every key up to it.
@@ -709,8 +726,8 @@ private slots:
             (QStringList{QStringLiteral("E2E-1.ZK.journal.txt"),
                          QStringLiteral("E2E-1.ZK.times.csv"), QStringLiteral("E2E-1.ZK.txt")}));
         const QStringList journal = textLines(results + QStringLiteral("/E2E-1.ZK.journal.txt"));
-        QVERIFY2(journal.value(0).startsWith(
-                     QStringLiteral("0.000\tначало\tкод: E2E-1\tобследуемый: Иванова А.Б.\tдата: ")),
+        QVERIFY2(journal.value(0).startsWith(QStringLiteral(
+                     "0.000\tначало\tкод: E2E-1\tобследуемый: Иванова А.Б.\tдата: ")),
                  qPrintable(journal.value(0)));
         QVERIFY2(journal.last().endsWith(QStringLiteral("\tконец\tотчёт: ") + reportPath),
                  qPrintable(journal.last()));
@@ -834,16 +851,14 @@ private slots:
         STEP(openAboutBox(trigger));
         STEP(confirmAboutBox());
         // OK's Enter action refused the empty fields.
-        STEP(waitForStation());
-        QVERIFY2(m_desktop->lockedGroup() == 0, "the empty sign-in was let through");
+        STEP(expectSignedIn(false));
 
         QVERIFY(m_input->click(inWindow(EditUserField)));
         QVERIFY(m_input->type(name));
         QVERIFY(m_input->click(inWindow(EditPasswordField)));
         QVERIFY(m_input->type(password));
         QVERIFY(press({QStringLiteral("Return")}));
-        STEP(waitForStation());
-        QVERIFY2(m_desktop->lockedGroup() == 0, "a wrong sign-in was let through");
+        STEP(expectSignedIn(false));
         QVERIFY(m_input->visibleWindows(ApplicationTitle).isEmpty()); // and said nothing
 
         // The name is typed over; the password goes into a field that must be empty again,
@@ -854,8 +869,7 @@ private slots:
         QVERIFY(m_input->click(inWindow(EditPasswordField)));
         QVERIFY(m_input->type(OperatorPassword));
         QVERIFY(press({QStringLiteral("Return")}));
-        QVERIFY2(waitUntil([&] { return m_desktop->lockedGroup() == 1; }),
-                 why(QStringLiteral("the right sign-in did not pass")));
+        STEP(expectSignedIn(true));
 
         // Esc on the identification screen closes the station.
         QVERIFY(press({QStringLiteral("Escape")}));
@@ -1012,8 +1026,7 @@ private slots:
         QVERIFY(m_input->click(inWindow(EditPasswordField)));
         QVERIFY(m_input->type(OperatorPassword));
         QVERIFY(press({QStringLiteral("Return")}));
-        QVERIFY2(waitUntil([&] { return m_desktop->lockedGroup() == 1; }),
-                 why(QStringLiteral("the sign-in did not pass")));
+        STEP(expectSignedIn(true));
         QVERIFY2(!m_desktop->isMapped(panel), "the panel came back while the station runs");
 
         if (signal == 0) {
@@ -1183,6 +1196,47 @@ private slots:
         QVERIFY2(!m_desktop->isMapped(m_dock), "the panel came back with no one to bring it");
 
         STEP(startStation());
+        STEP(closeStation());
+    }
+
+    void layoutFollowsTheField_data()
+    {
+        QTest::addColumn<bool>("byTab"); // else by clicks
+        QTest::newRow("fields entered by Tab and Shift+Tab") << true;
+        QTest::newRow("fields entered by clicks") << false;
+    }
+
+    // The respondent's code is typed in English and the name in Russian, by the same keys of the
+    // keyboard, whichever way each field is entered: the report's file takes the Latin code.
+    void layoutFollowsTheField()
+    {
+        QFETCH(bool, byTab);
+        STEP(startStation());
+        STEP(openAboutBox(MenuTrigger::RightClick));
+        STEP(confirmAboutBox());
+        // The code's field has the focus; the keys T, 0, 0, 3.
+        m_desktop->pressKeys({"shift+t", "0", "0", "3"});
+        if (byTab)
+            QVERIFY(press({QStringLiteral("Tab")}));
+        else
+            QVERIFY(m_input->click(inWindow(EditPasswordField)));
+        // The keys C, B, L, J, H, J, D: «Сидоров» on the Russian layout.
+        m_desktop->pressKeys({"shift+c", "b", "l", "j", "h", "j", "d"});
+        if (byTab)
+            QVERIFY(press({QStringLiteral("shift+Tab")}));
+        else
+            QVERIFY(m_input->click(inWindow(EditUserField)));
+        // Back in the code's field: the key X after the code.
+        m_desktop->pressKeys({"End", "x"});
+        QVERIFY(press({QStringLiteral("Return")}));
+        STEP(waitForRunStart());
+        const QString journal =
+            m_station->resultsFolder() + QStringLiteral("/T003x.ZK.open.journal.txt");
+        QVERIFY2(waitUntil([&] { return !textLines(journal).isEmpty(); }),
+                 why(QStringLiteral("no journal of the code T003x: %1")
+                         .arg(QDir(m_station->resultsFolder()).entryList().join(' '))));
+        QVERIFY2(textLines(journal).first().contains(QStringLiteral("Сидоров")),
+                 qPrintable(textLines(journal).first()));
         STEP(closeStation());
     }
 

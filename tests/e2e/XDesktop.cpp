@@ -5,6 +5,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <cstdint>
 #include <initializer_list>
 
@@ -206,6 +207,24 @@ bool XDesktop::isMapped(Window window) const
     XWindowAttributes attributes{};
     return XGetWindowAttributes(m_display, window, &attributes) &&
            attributes.map_state != IsUnmapped;
+}
+
+void XDesktop::pressKeys(const QList<QByteArray>& keys)
+{
+    const KeyCode shift = XKeysymToKeycode(m_display, XK_Shift_L);
+    for (const QByteArray& key : keys) {
+        const bool shifted = key.startsWith("shift+");
+        const QByteArray name = shifted ? key.mid(6) : key;
+        // The keycode of the keysym in the first group, whatever group is active.
+        const KeyCode code = XKeysymToKeycode(m_display, XStringToKeysym(name.constData()));
+        if (shifted)
+            XTestFakeKeyEvent(m_display, shift, True, CurrentTime);
+        XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+        XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+        if (shifted)
+            XTestFakeKeyEvent(m_display, shift, False, CurrentTime);
+        XSync(m_display, False);
+    }
 }
 
 QByteArray XDesktop::layouts() const

@@ -50,6 +50,11 @@ public:
     QList<Window> managedDocks() const;
     bool isMapped(Window window) const;
 
+    // The physical keys of the keysyms as the first layout has them ("t", "0", "Tab"), pressed
+    // and released through XTEST, with Shift held where a name is shifted ("shift+t"): what
+    // they type is the active layout's, as a person's typing on that keyboard is.
+    void pressKeys(const QList<QByteArray>& keys);
+
     // The XKB layouts the server's keymap was built from, "us,ru" say.
     QByteArray layouts() const;
     int lockedGroup() const;

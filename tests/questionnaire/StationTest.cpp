@@ -99,7 +99,8 @@ private slots:
         QVERIFY(r.screen.signIn.controlsShown);
         QVERIFY(r.state.SignInPassed);
         QCOMPARE(r.screen.phase, ScreenPhase::Identification);
-        QCOMPARE(r.platform.calls, QStringList{QStringLiteral("layout 00000419")});
+        // The code's field has the focus: English.
+        QCOMPARE(r.platform.calls, QStringList{QStringLiteral("layout 00000409")});
         QVERIFY(!r.screen.signIn.passwordMasked);
         QCOMPARE(r.screen.focus.target, FocusTarget::EditUser);
         // Every step of the action takes effect, the relabelling included.
@@ -371,6 +372,34 @@ private slots:
         closing.station.handle(StationEvent{StationEvent::OKButtonClick});
         closing.station.handle(StationEvent{StationEvent::FormClose});
         QCOMPARE(closing.platform.guardSwitches, (QList<bool>{true, false}));
+    }
+
+    void layoutFollowsTheField_data()
+    {
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<int>("field"); // FocusTarget
+        QTest::addColumn<QStringList>("calls");
+        const QStringList english{QStringLiteral("layout 00000409")};
+        QTest::newRow("the operator's name") << false << int(FocusTarget::EditUser) << english;
+        QTest::newRow("the password") << false << int(FocusTarget::EditPassword) << english;
+        QTest::newRow("the respondent's code") << true << int(FocusTarget::EditUser) << english;
+        QTest::newRow("the respondent's name") << true << int(FocusTarget::EditPassword)
+                                               << QStringList{QStringLiteral("layout 00000419")};
+        QTest::newRow("no field") << true << int(FocusTarget::gbAnswer) << QStringList{};
+    }
+
+    void layoutFollowsTheField()
+    {
+        QFETCH(bool, signedIn);
+        QFETCH(int, field);
+        QFETCH(QStringList, calls);
+        Rig r;
+        r.station.handle(StationEvent{StationEvent::FormCreate});
+        if (signedIn)
+            r.station.handle(StationEvent{StationEvent::OKButtonClick});
+        r.platform.calls.clear();
+        r.station.handle(StationEvent::fieldEntered(field));
+        QCOMPARE(r.platform.calls, calls);
     }
 
     void escapeClosesOnTheSignInScreens()
