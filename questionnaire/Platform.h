@@ -22,16 +22,20 @@ public:
     virtual void play(Sound sound) = 0;
 };
 
-// Keyboard layout identifiers as the station names them.
-inline constexpr const char* LayoutEnglish = "00000409";
-inline constexpr const char* LayoutRussian = "00000419";
+// The keyboard layouts the station switches to: English for the sign-in, Russian for the
+// respondent's name. Each system's own name for them is its platform layer's.
+enum class KeyboardLayout
+{
+    English,
+    Russian,
+};
 
 class KeyboardLayouts
 {
 public:
     virtual ~KeyboardLayouts() = default;
     // Loads and activates the layout; a layout the system does not have is left alone.
-    virtual void activate(const QString& layoutId) = 0;
+    virtual void activate(KeyboardLayout layout) = 0;
 };
 
 class Taskbar

@@ -108,7 +108,7 @@ bool Station::guardsTheRun() const
 void Station::FormCreate()
 {
     m_platform.sound.play(Sound::ID_START);
-    m_platform.layouts.activate(QString::fromLatin1(LayoutEnglish));
+    m_platform.layouts.activate(KeyboardLayout::English);
     m_state.SignInPassed = false;
     m_screen.front = FrontPanel::PaPassword;
     m_platform.windowMenu.appendItem(QStringLiteral("О программе"), AboutCommand);
@@ -304,7 +304,7 @@ void Station::fieldEntered(FocusTarget field)
         return;
     const bool name =
         m_screen.phase == ScreenPhase::Identification && field == FocusTarget::EditPassword;
-    m_platform.layouts.activate(QString::fromLatin1(name ? LayoutRussian : LayoutEnglish));
+    m_platform.layouts.activate(name ? KeyboardLayout::Russian : KeyboardLayout::English);
 }
 
 void Station::fieldTextRefused()

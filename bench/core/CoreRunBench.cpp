@@ -26,7 +26,7 @@ class SilentPlatform final : public SoundPlayer,
 {
 public:
     void play(Sound) override {}
-    void activate(const QString&) override {}
+    void activate(KeyboardLayout) override {}
     bool hide() override { return true; }
     void show() override {}
     void MoveMouseTo(std::uint16_t, std::uint16_t) override {}

@@ -14,7 +14,7 @@ public:
 class NoOpKeyboardLayouts final : public KeyboardLayouts
 {
 public:
-    void activate(const QString&) override {}
+    void activate(KeyboardLayout) override {}
 };
 
 class NoOpTaskbar final : public Taskbar

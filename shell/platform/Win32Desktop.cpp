@@ -3,9 +3,20 @@
 #include "HiddenPanels.h"
 #include "Win32Calls.h"
 
-void Win32KeyboardLayouts::activate(const QString& layoutId)
+std::wstring Win32KeyboardLayouts::nameOf(KeyboardLayout layout)
 {
-    Win32::activateKeyboardLayout(layoutId.toStdWString());
+    switch (layout) {
+    case KeyboardLayout::English:
+        return L"00000409";
+    case KeyboardLayout::Russian:
+        return L"00000419";
+    }
+    return {};
+}
+
+void Win32KeyboardLayouts::activate(KeyboardLayout layout)
+{
+    Win32::activateKeyboardLayout(nameOf(layout));
 }
 
 bool Win32Taskbar::hide()

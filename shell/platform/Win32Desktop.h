@@ -4,10 +4,14 @@
 
 #include "Platform.h"
 
+#include <string>
+
 class Win32KeyboardLayouts final : public KeyboardLayouts
 {
 public:
-    void activate(const QString& layoutId) override;
+    void activate(KeyboardLayout layout) override;
+    // The system's name of the layout: eight hex digits ("00000419").
+    static std::wstring nameOf(KeyboardLayout layout);
 };
 
 class HiddenPanels;

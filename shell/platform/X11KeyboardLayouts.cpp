@@ -9,13 +9,15 @@
 
 namespace {
 
-// The XKB layout name of a station layout identifier.
-QByteArray xkbLayoutName(const QString& layoutId)
+// The XKB layout name of a station's layout.
+QByteArray xkbLayoutName(KeyboardLayout layout)
 {
-    if (layoutId == QLatin1String(LayoutEnglish))
+    switch (layout) {
+    case KeyboardLayout::English:
         return "us";
-    if (layoutId == QLatin1String(LayoutRussian))
+    case KeyboardLayout::Russian:
         return "ru";
+    }
     return {};
 }
 
@@ -42,12 +44,9 @@ int groupOf(Display* display, const QByteArray& layout)
 
 } // namespace
 
-void X11KeyboardLayouts::activate(const QString& layoutId)
+void X11KeyboardLayouts::activate(KeyboardLayout layout)
 {
-    const QByteArray layout = xkbLayoutName(layoutId);
-    if (layout.isEmpty())
-        return;
-    const int group = groupOf(m_display, layout);
+    const int group = groupOf(m_display, xkbLayoutName(layout));
     if (group < 0)
         return;
     X11ErrorTrap trap(m_display);

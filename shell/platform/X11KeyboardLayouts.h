@@ -10,7 +10,7 @@ class X11KeyboardLayouts final : public KeyboardLayouts
 public:
     explicit X11KeyboardLayouts(Display* display) : m_display(display) {}
 
-    void activate(const QString& layoutId) override;
+    void activate(KeyboardLayout layout) override;
 
 private:
     Display* m_display;

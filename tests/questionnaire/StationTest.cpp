@@ -60,7 +60,7 @@ private slots:
         r.station.FormCreate();
         QCOMPARE(
             r.platform.calls,
-            (QStringList{QStringLiteral("sound ID_START"), QStringLiteral("layout 00000409"),
+            (QStringList{QStringLiteral("sound ID_START"), QStringLiteral("layout English"),
                          QStringLiteral("menu О программе 1025"), QStringLiteral("taskbar hide")}));
         QVERIFY(!r.state.SignInPassed);
         QCOMPARE(r.screen.front, FrontPanel::PaPassword);
@@ -100,7 +100,7 @@ private slots:
         QVERIFY(r.state.SignInPassed);
         QCOMPARE(r.screen.phase, ScreenPhase::Identification);
         // The code's field has the focus: English.
-        QCOMPARE(r.platform.calls, QStringList{QStringLiteral("layout 00000409")});
+        QCOMPARE(r.platform.calls, QStringList{QStringLiteral("layout English")});
         QVERIFY(!r.screen.signIn.passwordMasked);
         QCOMPARE(r.screen.focus.target, FocusTarget::EditUser);
         // Every step of the action takes effect, the relabelling included.
@@ -379,12 +379,12 @@ private slots:
         QTest::addColumn<bool>("signedIn");
         QTest::addColumn<int>("field"); // FocusTarget
         QTest::addColumn<QStringList>("calls");
-        const QStringList english{QStringLiteral("layout 00000409")};
+        const QStringList english{QStringLiteral("layout English")};
         QTest::newRow("the operator's name") << false << int(FocusTarget::EditUser) << english;
         QTest::newRow("the password") << false << int(FocusTarget::EditPassword) << english;
         QTest::newRow("the respondent's code") << true << int(FocusTarget::EditUser) << english;
         QTest::newRow("the respondent's name") << true << int(FocusTarget::EditPassword)
-                                               << QStringList{QStringLiteral("layout 00000419")};
+                                               << QStringList{QStringLiteral("layout Russian")};
         QTest::newRow("no field") << true << int(FocusTarget::gbAnswer) << QStringList{};
     }
 

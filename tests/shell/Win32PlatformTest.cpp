@@ -245,19 +245,24 @@ private slots:
 
     void keyboardLayouts_data()
     {
-        QTest::addColumn<QString>("layout");
-        QTest::newRow("English") << QString::fromLatin1(LayoutEnglish);
-        QTest::newRow("Russian") << QString::fromLatin1(LayoutRussian);
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("English") << int(KeyboardLayout::English) << "00000409";
+        QTest::newRow("Russian") << int(KeyboardLayout::Russian) << "00000419";
     }
 
     void keyboardLayouts()
     {
-        QFETCH(QString, layout);
-        if (layout == QLatin1String(LayoutRussian) && runningUnderWine())
+        QFETCH(int, layout);
+        QFETCH(QString, name);
+        QCOMPARE(QString::fromStdWString(
+                     Win32KeyboardLayouts::nameOf(static_cast<KeyboardLayout>(layout))),
+                 name);
+        if (layout == int(KeyboardLayout::Russian) && runningUnderWine())
             QSKIP("Wine cannot show the switch to Russian: LoadKeyboardLayoutW is a stub there "
                   "(it returns the current layout); only real Windows shows it");
-        m_services->platform().layouts.activate(layout);
-        QCOMPARE(QString::fromStdWString(Win32::activeKeyboardLayout()).toUpper(), layout);
+        m_services->platform().layouts.activate(static_cast<KeyboardLayout>(layout));
+        QCOMPARE(QString::fromStdWString(Win32::activeKeyboardLayout()).toUpper(), name);
     }
 
     void keyboardLayoutNames_data()

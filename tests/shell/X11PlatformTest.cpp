@@ -312,23 +312,24 @@ private slots:
     {
         QTest::addColumn<QString>("keymap");
         QTest::addColumn<int>("startGroup");
-        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("layout");
         QTest::addColumn<int>("group");
 
-        QTest::newRow("Russian second") << "us,ru" << 0 << LayoutRussian << 1;
-        QTest::newRow("English first") << "us,ru" << 1 << LayoutEnglish << 0;
-        QTest::newRow("English second") << "ru,us" << 0 << LayoutEnglish << 1;
-        QTest::newRow("Russian third") << "us,de,ru" << 0 << LayoutRussian << 2;
-        QTest::newRow("Russian missing") << "us" << 0 << LayoutRussian << 0;
-        QTest::newRow("English missing") << "de,ru" << 1 << LayoutEnglish << 1;
-        QTest::newRow("unknown identifier") << "us,ru" << 1 << "00000407" << 1;
+        const int english = int(KeyboardLayout::English);
+        const int russian = int(KeyboardLayout::Russian);
+        QTest::newRow("Russian second") << "us,ru" << 0 << russian << 1;
+        QTest::newRow("English first") << "us,ru" << 1 << english << 0;
+        QTest::newRow("English second") << "ru,us" << 0 << english << 1;
+        QTest::newRow("Russian third") << "us,de,ru" << 0 << russian << 2;
+        QTest::newRow("Russian missing") << "us" << 0 << russian << 0;
+        QTest::newRow("English missing") << "de,ru" << 1 << english << 1;
     }
 
     void layouts()
     {
         QFETCH(QString, keymap);
         QFETCH(int, startGroup);
-        QFETCH(QString, layout);
+        QFETCH(int, layout);
         QFETCH(int, group);
 
         if (QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty())
@@ -341,7 +342,7 @@ private slots:
         XSync(m_x, False);
         QCOMPARE(lockedGroup(), startGroup);
 
-        platform().layouts.activate(layout);
+        platform().layouts.activate(static_cast<KeyboardLayout>(layout));
         QCOMPARE(lockedGroup(), group);
     }
 

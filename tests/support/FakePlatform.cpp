@@ -15,9 +15,10 @@ void FakePlatform::play(Sound sound)
     }
 }
 
-void FakePlatform::activate(const QString& layoutId)
+void FakePlatform::activate(KeyboardLayout layout)
 {
-    calls << QStringLiteral("layout ") + layoutId;
+    calls << (layout == KeyboardLayout::English ? QStringLiteral("layout English")
+                                                : QStringLiteral("layout Russian"));
 }
 
 void FakePlatform::MoveMouseTo(std::uint16_t x, std::uint16_t y)

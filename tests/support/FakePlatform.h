@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // Records every platform request, in order, as one line of text each:
-// "sound ID_START", "sound Beep", "layout 00000409", "taskbar hide", "taskbar show", "pointer 0 0",
+// "sound ID_START", "sound Beep", "layout English", "taskbar hide", "taskbar show", "pointer 0 0",
 // "menu <text> <command>".
 class FakePlatform final : public SoundPlayer,
                            public KeyboardLayouts,
@@ -16,7 +16,7 @@ class FakePlatform final : public SoundPlayer,
 {
 public:
     void play(Sound sound) override;
-    void activate(const QString& layoutId) override;
+    void activate(KeyboardLayout layout) override;
     bool hide() override
     {
         calls << QStringLiteral("taskbar hide");
