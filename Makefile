@@ -14,8 +14,11 @@ all: build
 deps:
 	@sh scripts/install-deps.sh
 
+# WERROR=ON makes a compiler warning fail the build (the CI's build does).
+WERROR ?= OFF
+
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DORIN_WERROR=$(WERROR) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS)
