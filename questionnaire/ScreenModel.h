@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-// Which screen the station is on, as Form1.Tag numbers it.
+// Which screen the station is on; the numbers are those the station has always used.
 enum class ScreenPhase : int
 {
     SignIn = 0,

@@ -12,7 +12,7 @@ class FocusMark;
 class SignInPanel;
 class SurveyPanel;
 
-// Form1, the station's main window: the sign-in panel PaPassword over the survey panel paTest.
+// The station's main window: the sign-in panel over the survey panel.
 // It reports every event of its own and of its controls as `stationEvent` and shows the screen
 // model it is given in render(); it decides nothing itself. EventPath joins it to the core.
 class TForm1 final : public QWidget

@@ -37,7 +37,7 @@ QColor colourOf(TextColour colour)
 }
 
 // The question and job texts: word-wrapped.
-TextBox* questionText(QWidget* parent, const char* name, const QRect& geometry, const QFont& font)
+TextBox* readOnlyText(QWidget* parent, const char* name, const QRect& geometry, const QFont& font)
 {
     return new TextBox(parent, QString::fromLatin1(name), geometry, font, TextBox::Wrap::Words);
 }
@@ -51,7 +51,7 @@ SurveyPanel::SurveyPanel(QWidget* parent) : QWidget(parent)
     const QFont font = boxFont();
 
     m_questionBox = groupBox(this, "gbQuestions", QString(), QuestionBox, font, Maroon);
-    m_question = questionText(m_questionBox, "mQuestion", QuestionText, questionFont());
+    m_question = readOnlyText(m_questionBox, "mQuestion", QuestionText, questionFont());
 
     m_instructionBox =
         groupBox(this, "gbInstr", text(InstructionTitle), InstructionBox, font, Maroon);
@@ -60,9 +60,9 @@ SurveyPanel::SurveyPanel(QWidget* parent) : QWidget(parent)
                                 m_instructionFont, TextBox::Wrap::None);
 
     m_jobABox = groupBox(this, "gbA", text(JobATitle), JobABox, font, Maroon);
-    m_jobA = questionText(m_jobABox, "meA", JobText, jobFont());
+    m_jobA = readOnlyText(m_jobABox, "meA", JobText, jobFont());
     m_jobBBox = groupBox(this, "gbB", text(JobBTitle), JobBBox, font, Maroon);
-    m_jobB = questionText(m_jobBBox, "meB", JobText, jobFont());
+    m_jobB = readOnlyText(m_jobBBox, "meB", JobText, jobFont());
 
     m_answerBox = groupBox(this, "gbAnswer", QString(), ScaleGeometry::FullBox, font, Maroon);
     // The answer scale's one stop of the keyboard: the digit keys choose there.
