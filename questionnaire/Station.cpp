@@ -3,6 +3,7 @@
 #include "ErrorBox.h"
 #include "FieldText.h"
 #include "ReportCode.h"
+#include "ResultsFolder.h"
 #include "TextTable.h"
 
 namespace {
@@ -18,9 +19,10 @@ const char* const Station::RefusedTextNotice =
     "Знак не введён: такой знак нельзя записать в файл отчёта";
 
 Station::Station(ScreenModel& screen, SurveyState& state, StepMachine& steps,
-                 const Platform& platform, const OperatorCredentials& credentials, ErrorBox& errors)
+                 const Platform& platform, const OperatorCredentials& credentials, ErrorBox& errors,
+                 ResultsFolder* results)
     : m_screen(screen), m_state(state), m_steps(steps), m_platform(platform),
-      m_credentials(credentials), m_errors(errors)
+      m_credentials(credentials), m_errors(errors), m_results(results)
 {
 }
 
@@ -186,6 +188,13 @@ void Station::passSignIn()
     fieldEntered(FocusTarget::EditUser);
     f.userCaption = QStringLiteral("Введите код обследуемого");
     f.passwordCaption = QStringLiteral("Введите Фамилию И.О. обследуемого");
+    // The operator is still at the station: whatever keeps the reports from their folder is
+    // told now, not over a respondent's screen.
+    if (m_results) {
+        const QString problem = m_results->prepare();
+        if (!problem.isEmpty())
+            m_errors.showError(problem);
+    }
     tellRecovery();
 }
 

@@ -9,6 +9,7 @@
 #include "SurveyState.h"
 
 class ErrorBox;
+class ResultsFolder;
 
 // The station's logic behind the main window: start-up and close, the sign-in and
 // identification screen, the About box's OK, the keys, the answer buttons and the personal
@@ -17,8 +18,10 @@ class ErrorBox;
 class Station
 {
 public:
+    // `results`: tried when the operator has signed in; may be null.
     Station(ScreenModel& screen, SurveyState& state, StepMachine& steps, const Platform& platform,
-            const OperatorCredentials& credentials, ErrorBox& errors);
+            const OperatorCredentials& credentials, ErrorBox& errors,
+            ResultsFolder* results = nullptr);
 
     void handle(const StationEvent& event);
 
@@ -72,6 +75,7 @@ private:
     Platform m_platform;
     const OperatorCredentials& m_credentials;
     ErrorBox& m_errors;
+    ResultsFolder* m_results;
     bool m_taskbarHidden = false;
     bool m_guarding = false;    // as the platform was last told
     bool m_damageShown = false; // the damaged operator setting has been reported

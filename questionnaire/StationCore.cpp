@@ -21,6 +21,6 @@ RunObserver& observerOf(const StationPorts& ports)
 StationCore::StationCore(const StationPorts& ports)
     : steps(state, screen, ports.report, ports.clock, ports.platform.sound, ports.platform.pointer,
             observerOf(ports), ports.saving),
-      station(screen, state, steps, ports.platform, ports.credentials, ports.errors)
+      station(screen, state, steps, ports.platform, ports.credentials, ports.errors, ports.results)
 {
 }

@@ -10,6 +10,7 @@ class Clock;
 class ErrorBox;
 class OperatorCredentials;
 class RunObserver;
+class ResultsFolder;
 class RunReport;
 
 // What the core is given from outside: the report, the clock, the platform layer, the
@@ -24,6 +25,8 @@ struct StationPorts
     ErrorBox& errors;
     RunObserver* observer = nullptr;
     StepMachine::Saving saving = StepMachine::Saving::AtOnce;
+    // Where the reports go, tried at the sign-in; none in tests that do not write them.
+    ResultsFolder* results = nullptr;
 };
 
 // The station's core, built and wired in one place for the program, the tests and the

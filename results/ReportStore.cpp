@@ -165,33 +165,74 @@ ReportStore::Outcome ReportStore::save(const QString& code, const QByteArray& by
                                        ResultFiles::Kind kind) const
 {
     Outcome outcome;
-    const QString path = m_resultsFolder + QLatin1Char('/') + ResultFiles::fileName(code, kind);
     // An unsafe code is never handed to the file system: it could name another folder or a
-    // device.
-    if (isSafeReportCode(code) && writeKeepingEarlier(path, bytes, outcome.backupPath)) {
-        outcome.savedUnderCode = true;
-        outcome.savedPath = path;
-        return outcome;
-    }
-    errors.showError(QStringLiteral("Cannot create file ") + ResultFiles::shownPath(path));
-
+    // device. A safe one names the report in the fallback folder too.
+    const bool safe = isSafeReportCode(code);
+    const QString named = ResultFiles::fileName(code, kind);
     const QString unsaved = ResultFiles::fileName(ResultFiles::unsavedStem(stamp), kind);
+    struct Place
+    {
+        QString folder;
+        QString name;
+    };
+    QList<Place> places;
+    if (safe)
+        places << Place{m_resultsFolder, named} << Place{m_fallbackFolder, named};
+    places << Place{m_resultsFolder, unsaved} << Place{m_fallbackFolder, unsaved};
+    // Where it would have gone: the results folder, under its code.
+    const QString wanted = m_resultsFolder + QLatin1Char('/') + named;
     QStringList tried;
-    for (const QString& folder : {m_resultsFolder, m_fallbackFolder}) {
-        if (folder.isEmpty())
+    for (const Place& place : places) {
+        if (place.folder.isEmpty())
             continue;
-        tried << QDir::toNativeSeparators(QDir(folder).absolutePath());
-        const QString candidate = folder + QLatin1Char('/') + unsaved;
-        QString backup;
-        if (writeKeepingEarlier(candidate, bytes, backup)) {
-            outcome.savedPath = candidate;
-            outcome.backupPath = backup;
-            errors.showInformation(QStringLiteral("Отчёт сохранён в файле ") +
-                                   ResultFiles::shownPath(candidate));
-            return outcome;
+        const QString path = place.folder + QLatin1Char('/') + place.name;
+        const QString shownFolder = QDir::toNativeSeparators(QDir(place.folder).absolutePath());
+        if (!tried.contains(shownFolder))
+            tried << shownFolder;
+        if (!writeKeepingEarlier(path, bytes, outcome.backupPath))
+            continue;
+        outcome.savedPath = path;
+        outcome.savedUnderCode = safe && place.name == named;
+        if (path != wanted || !safe) {
+            errors.showInformation(
+                QStringLiteral("Отчёт не удалось записать в файл %1. Он сохранён в файле %2")
+                    .arg(ResultFiles::shownPath(wanted), ResultFiles::shownPath(path)));
         }
+        return outcome;
     }
     errors.showError(QStringLiteral("Отчёт не удалось сохранить ни в одной из папок: ") +
                      tried.join(QStringLiteral(", ")));
     return outcome;
+}
+
+QString ReportStore::prepare()
+{
+    if (canWriteIn(m_resultsFolder))
+        return {};
+    const QString results = ResultFiles::shownPath(m_resultsFolder);
+    if (!m_fallbackFolder.isEmpty() && canWriteIn(m_fallbackFolder)) {
+        m_resultsFolder = m_fallbackFolder;
+        return QStringLiteral("В папку результатов %1 нельзя записать файлы. Отчёты и журналы "
+                              "прохождений будут сохраняться в папке %2")
+            .arg(results, ResultFiles::shownPath(m_fallbackFolder));
+    }
+    return QStringLiteral("Ни в папку результатов %1, ни в папку %2 нельзя записать файлы: "
+                          "отчёты и журналы прохождений не будут сохранены. Закройте программу и "
+                          "исправьте доступ к папке результатов")
+        .arg(results, ResultFiles::shownPath(m_fallbackFolder));
+}
+
+bool ReportStore::canWriteIn(const QString& folder) const
+{
+    // As a report is written (a file of its own, onto the disk, renamed) and a journal is
+    // created, under a name no run uses.
+    if (folder.isEmpty())
+        return false;
+    const QString probe = folder + QStringLiteral("/.orin-zk-write-check");
+    QString backup;
+    const bool written = writeKeepingEarlier(probe, QByteArrayLiteral("ORIN-ZK\r\n"), backup);
+    QFile::remove(probe);
+    if (!backup.isEmpty())
+        QFile::remove(backup);
+    return written;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ResultFiles.h"
+#include "ResultsFolder.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,7 +14,7 @@ class FileSystem;
 // as "<code>.ZK.txt.<N>.bak" too; a report whose file cannot be created is saved under an
 // "unsaved-..." name in the results folder or the fallback folder instead, so no finished run is
 // lost.
-class ReportStore
+class ReportStore final : public ResultsFolder
 {
 public:
     ReportStore(QString resultsFolder, QString fallbackFolder, FileSystem& files);
@@ -30,10 +31,11 @@ public:
         QString backupPath; // the earlier report's second name, if there was one
     };
 
-    // Writes the bytes as the report of `code`, a finished one or an interrupted one. Failures
-    // are told through the error box: "Cannot create file <path>" and then where the report went
-    // instead. `stamp` names the fallback file ("unsaved-<stamp>.ZK.txt",
-    // yyyyMMdd-HHmmss-zzz).
+    // Writes the bytes as the report of `code`, a finished one or an interrupted one: under its
+    // code in the results folder, else under its code in the fallback folder, else (and for a
+    // code that can name no file) as "unsaved-<stamp>.ZK.txt" (yyyyMMdd-HHmmss-zzz) in the one
+    // or the other. A report saved elsewhere than under its code in the results folder is told
+    // through the error box with where it went, in one message; one saved nowhere too.
     Outcome save(const QString& code, const QByteArray& bytes, const QString& stamp,
                  ErrorBox& errors, ResultFiles::Kind kind = ResultFiles::Kind::Report) const;
 
@@ -44,6 +46,10 @@ public:
     // "<to>.<N>.bak".
     bool moveKeepingEarlier(const QString& from, const QString& to) const;
 
+    // Tries the results folder as a report and a journal are written; where it cannot take them,
+    // the fallback folder is the results folder from now on.
+    QString prepare() override;
+
     const QString& resultsFolder() const { return m_resultsFolder; }
     const QString& fallbackFolder() const { return m_fallbackFolder; }
 
@@ -51,6 +57,7 @@ private:
     bool writeKeepingEarlier(const QString& path, const QByteArray& bytes,
                              QString& backupPath) const;
     bool keepAs(const QString& path, const QString& backup) const;
+    bool canWriteIn(const QString& folder) const;
 
     QString m_resultsFolder;
     QString m_fallbackFolder;

@@ -24,6 +24,12 @@ void MessageErrorBox::queue(QMessageBox::Icon icon, const QString& message)
     QTimer::singleShot(0, &m_context, [this] { showQueued(); });
 }
 
+void MessageErrorBox::showPendingNow()
+{
+    if (!m_showing && !m_queued.isEmpty())
+        showQueued();
+}
+
 void MessageErrorBox::showQueued()
 {
     // What the event left on the window is on the screen before the first box covers it.

@@ -21,6 +21,10 @@ public:
     void showError(const QString& message) override;
     void showInformation(const QString& message) override;
 
+    // Opens the boxes asked for and not yet shown now, one after the other, before returning
+    // (the window about to close will not wait for the event loop).
+    void showPendingNow();
+
 private:
     struct Message
     {

@@ -31,7 +31,7 @@ TAboutBox::TAboutBox(const AboutTexts& texts, QWidget* parent)
                           Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(QStringLiteral("О программе"));
     setModal(false);
     setFixedSize(298, 225);
     setBackgroundRole(QPalette::Button);
@@ -52,7 +52,7 @@ TAboutBox::TAboutBox(const AboutTexts& texts, QWidget* parent)
     icon->setObjectName(QStringLiteral("ProgramIcon"));
     icon->setGeometry(12, 8, 32, 32);
     icon->setPixmap(QPixmap(QString::fromLatin1(ResourcePaths::ProgramIcon)));
-    icon->setToolTip(QStringLiteral("Click twice here!"));
+    icon->setToolTip(QStringLiteral("Щёлкните здесь дважды!"));
 
     auto* title = new ShadowLabel(QStringLiteral("ORIN-Мотивация работой"), panel);
     title->setObjectName(QStringLiteral("ProductName"));
@@ -71,12 +71,12 @@ TAboutBox::TAboutBox(const AboutTexts& texts, QWidget* parent)
     separator->setGeometry(5, 120, 271, 2);
     separator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
 
-    centredLabel(QStringLiteral("Contact points are: "), QRect(16, 128, 250, 16), panel)
+    centredLabel(QStringLiteral("Для связи:"), QRect(16, 128, 250, 16), panel)
         ->setObjectName(QStringLiteral("ContactLabel"));
-    centredLabel(QStringLiteral("WWW: ") + texts.web, QRect(16, 147, 250, 16), panel)
+    centredLabel(QStringLiteral("Сайт: ") + texts.web, QRect(16, 147, 250, 16), panel)
         ->setObjectName(QStringLiteral("WebLabel"));
     auto* mail =
-        centredLabel(QStringLiteral("E-Mail: ") + texts.email, QRect(8, 164, 250, 16), panel);
+        centredLabel(QStringLiteral("Почта: ") + texts.email, QRect(8, 164, 250, 16), panel);
     mail->setObjectName(QStringLiteral("MailLabel"));
     mail->setWordWrap(true);
     if (!texts.author.isEmpty()) {

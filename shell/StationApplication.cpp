@@ -29,10 +29,11 @@ StationApplication::StationApplication(const Paths& paths, FileSystem& files,
       m_results(resultsFolder(paths, m_settings)), m_store(m_results.folder, paths.fallback, files),
       m_maximised(new MaximisedWindow(&m_form)),
       m_platform(PlatformServices::create(&m_form, TaskbarKeeping::forStation(claimHolder))),
-      m_errors(&m_form), m_report(m_clock, RegionalFormats::fromSystem(), m_store, m_errors),
-      m_journal(m_store, files, m_errors),
+      m_errors(&m_form), m_runErrors(m_errors, m_core.state),
+      m_report(m_clock, RegionalFormats::fromSystem(), m_store, m_runErrors),
+      m_journal(m_store, files, m_runErrors),
       m_core(StationPorts{m_report, m_clock, m_platform->platform(), m_credentials, m_errors,
-                          &m_journal, StepMachine::Saving::AfterThankYou}),
+                          &m_journal, StepMachine::Saving::AfterThankYou, &m_store}),
       m_events(m_form, m_core), m_about(new TAboutBox(m_settings.aboutTexts(), &m_form))
 {
     connect(m_platform->windowMenuSignals(), &WindowMenuSignals::commandChosen, &m_form,
@@ -44,6 +45,7 @@ StationApplication::StationApplication(const Paths& paths, FileSystem& files,
             [this] { aboutGone(StationEvent::AboutBoxClose); });
     connect(m_about, &TAboutBox::escapePressed, this,
             [this] { aboutGone(StationEvent::AboutBoxEscape); });
+    m_form.installEventFilter(this);
     // The taskbar comes back however the program ends normally, not only through the close event.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &StationApplication::quitting);
 }
@@ -81,6 +83,15 @@ void StationApplication::tellResultsProblem()
                            .arg(QDir::toNativeSeparators(m_settings.path()),
                                 InstallationLayout::problemText(m_results.problem),
                                 QDir::toNativeSeparators(m_results.folder)));
+}
+
+bool StationApplication::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_form && event->type() == QEvent::Close && m_runErrors.holds()) {
+        m_runErrors.release();
+        m_errors.showPendingNow();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void StationApplication::aboutOk()

@@ -3,6 +3,7 @@
 #include "About.h"
 #include "Clock.h"
 #include "EventPath.h"
+#include "HeldErrorBox.h"
 #include "InstallationLayout.h"
 #include "InstallationSettings.h"
 #include "MessageErrorBox.h"
@@ -50,6 +51,10 @@ public:
     const SurveyState& state() const { return m_core.state; }
     EventPath& events() { return m_events; }
 
+protected:
+    // The window's close, seen before the window handles it: what was held is told first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void aboutOk();
     // OK, the close box or Esc: the core decides whether the box goes.
@@ -70,6 +75,8 @@ private:
     MaximisedWindow* m_maximised; // owned by the window
     std::unique_ptr<PlatformServices> m_platform;
     MessageErrorBox m_errors;
+    // What the run's files report, held from the run's start until the window closes.
+    HeldErrorBox m_runErrors;
     Report m_report;
     RunJournal m_journal;
     StationCore m_core;

@@ -43,7 +43,7 @@ private slots:
         QFETCH(QRect, geometry);
         const TAboutBox box(AboutTexts{QStringLiteral("a"), QStringLiteral("w"),
                                        QStringLiteral("e"), QStringLiteral("Р")});
-        QCOMPARE(box.windowTitle(), QStringLiteral("About"));
+        QCOMPARE(box.windowTitle(), QStringLiteral("О программе"));
         QCOMPARE(box.size(), QSize(298, 225));
         const QWidget* w = box.findChild<QWidget*>(name);
         QVERIFY(w);
@@ -56,14 +56,14 @@ private slots:
                                        QStringLiteral("mail.invalid"),
                                        QStringLiteral("Петрова Е.В.")});
         QCOMPARE(box.findChild<QLabel*>(QStringLiteral("WebLabel"))->text(),
-                 QStringLiteral("WWW: example.invalid"));
+                 QStringLiteral("Сайт: example.invalid"));
         QCOMPARE(box.findChild<QLabel*>(QStringLiteral("MailLabel"))->text(),
-                 QStringLiteral("E-Mail: mail.invalid"));
+                 QStringLiteral("Почта: mail.invalid"));
         QVERIFY(box.findChild<QLabel*>(QStringLiteral("StudyLabel"))
                     ->text()
                     .endsWith(QStringLiteral("\nПетрова Е.В.")));
         QCOMPARE(box.findChild<QLabel*>(QStringLiteral("ProgramIcon"))->toolTip(),
-                 QStringLiteral("Click twice here!"));
+                 QStringLiteral("Щёлкните здесь дважды!"));
         QCOMPARE(box.findChild<ShadowLabel*>(QStringLiteral("ProductName"))->text(),
                  QStringLiteral("ORIN-Мотивация работой"));
     }

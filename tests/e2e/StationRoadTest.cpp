@@ -39,7 +39,7 @@ constexpr int WaitMs = 10000;
 const QString MainWindowTitle = QStringLiteral("^ORIN\\.ZK - ");
 // The application title, which names the error boxes.
 const QString ApplicationTitle = QStringLiteral("^ORIN-ZK\\.Demo$");
-const QString AboutTitle = QStringLiteral("^About$");
+const QString AboutTitle = QStringLiteral("^О программе$");
 
 const QString OperatorName = QStringLiteral("operator");
 const QString OperatorPassword = QStringLiteral("Zk-Secret-7");
@@ -1502,6 +1502,57 @@ private slots:
                  (QStringList{QStringLiteral("Наличие образования в области бизнеса - да"),
                               QStringLiteral("               Наличие ученой степени - нет"),
                               QStringLiteral("        Название занимаемой должности - Text")}));
+    }
+
+    // A results folder that cannot be written: the operator is told at the sign-in, in one box,
+    // and the run's files go to the user's data folder under the run's code; from the example
+    // to the thank-you no box covers the screen or takes a key (the first digit on the example
+    // counts).
+    void resultsFolderThatCannotBeWritten()
+    {
+        const QString code = QStringLiteral("E2E-R");
+        QFile blocker(m_station->resultsFolder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        STEP(startStation());
+        STEP(openAboutBox(MenuTrigger::RightClick));
+        STEP(confirmAboutBox());
+        XDesktop::Window box = 0;
+        QVERIFY2(waitUntil([&] {
+                     box = windowOfType(ApplicationTitle, "_NET_WM_WINDOW_TYPE_DIALOG");
+                     return box != 0 && m_input->focusedWindow() == box;
+                 }),
+                 why(QStringLiteral("the sign-in told nothing of the results folder")));
+        QVERIFY(press({QStringLiteral("Return")}));
+        QVERIFY(waitUntil(
+            [&] { return windowOfType(ApplicationTitle, "_NET_WM_WINDOW_TYPE_DIALOG") == 0; }));
+
+        QVERIFY(m_input->type(code));
+        QVERIFY(press({QStringLiteral("Tab")}));
+        QVERIFY(m_input->type(QStringLiteral("Петров П.П.")));
+        QVERIFY(press({QStringLiteral("Return")}));
+        STEP(waitForRunStart());
+        // The first key of the example, then every step by keys.
+        for (int step = 0; step <= Resource::LastQuestionStep; ++step)
+            QVERIFY(press({QStringLiteral("2"), QStringLiteral("Return")}));
+        QVERIFY(press({QStringLiteral("Return")}));
+        const auto saved = [&] {
+            return m_station->reportFiles().filter(QStringLiteral("/") + code +
+                                                   QStringLiteral(".ZK.txt"));
+        };
+        QVERIFY2(waitUntil([&] { return saved().size() == 1; }),
+                 why(QStringLiteral("no report under its code; found: %1")
+                         .arg(m_station->reportFiles().join(QStringLiteral(", ")))));
+        STEP(waitForStation());
+        QVERIFY2(windowOfType(ApplicationTitle, "_NET_WM_WINDOW_TYPE_DIALOG") == 0,
+                 why(QStringLiteral("a box covers the thank-you screen")));
+        STEP(closeStation());
+        QCOMPARE(m_station->reportFiles(), saved());
+        const QStringList lines =
+            ReportFile::read(QFileInfo(m_station->resultsFolder()).dir().filePath(saved().value(0)))
+                .lines;
+        QCOMPARE(lines.value(1), code);
+        QCOMPARE(lines.mid(lines.size() - 36), QStringList(36, QStringLiteral("    2")));
     }
 
     void refusedCode_data()

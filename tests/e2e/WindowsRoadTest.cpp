@@ -21,7 +21,7 @@ namespace {
 
 constexpr int WaitMs = 20000;
 const QString MainWindowTitle = QStringLiteral("ORIN.ZK - Отношение к деятельности");
-const QString AboutTitle = QStringLiteral("About");
+const QString AboutTitle = QStringLiteral("О программе");
 const QString Code = QStringLiteral("E2E-7");
 
 // The points of the example and the 36 steps, as the Linux road of the same fixture answers.

@@ -137,15 +137,13 @@ private slots:
                                       QDir::toNativeSeparators(r.fallback()))});
         r.answerUpTo(36);
         finish(r);
-        const QStringList spare = JournalRig::files(r.fallback());
-        QCOMPARE(spare.size(), 3);
-        const QString stem = spare.first().section(QLatin1Char('.'), 0, 0);
-        QVERIFY(stem.startsWith(QStringLiteral("unsaved-")));
-        QCOMPARE(spare, (QStringList{stem + QStringLiteral(".ZK.journal.txt"),
-                                     stem + QStringLiteral(".ZK.times.csv"),
-                                     stem + QStringLiteral(".ZK.txt")}));
-        // The journal's notice and the report's two: "Cannot create file", then where it went.
-        QCOMPARE(r.errors.errors.size(), 2);
+        // The report keeps its code there, and the journal and the times go beside it.
+        QCOMPARE(JournalRig::files(r.fallback()),
+                 (QStringList{QStringLiteral("A1.ZK.journal.txt"), QStringLiteral("A1.ZK.times.csv"),
+                              QStringLiteral("A1.ZK.txt")}));
+        // The journal's notice, and the report's: where it went.
+        QCOMPARE(r.errors.errors.size(), 1);
+        QCOMPARE(r.errors.information.size(), 1);
     }
 
     // Neither folder can take a journal: the run goes on all the same, and its report is

@@ -2,8 +2,10 @@
 
 #include "FakePlatform.h"
 #include "FixedClock.h"
+#include "HeldErrorBox.h"
 #include "RecordingErrorBox.h"
 #include "RecordingRunReport.h"
+#include "ResultsFolder.h"
 #include "StationCore.h"
 
 #include <QTest>
@@ -523,6 +525,61 @@ private slots:
         r.core.steps.Start(QStringLiteral("8"), QStringLiteral("Петров"));
         r.station.handle(StationEvent::personalText(2, QStringLiteral("TextИнженер")));
         QCOMPARE(r.screen.survey.personal.position, QStringLiteral("Инженер"));
+    }
+
+    // The results folder is tried when the operator passes the sign-in, and what keeps the
+    // reports from it is told then, in front of the operator; never again during the run.
+    void theResultsFolderIsTriedAtTheSignIn()
+    {
+        struct Folder final : ResultsFolder
+        {
+            int tried = 0;
+            QString prepare() override
+            {
+                ++tried;
+                return QStringLiteral("папка недоступна");
+            }
+        } folder;
+        RecordingRunReport report;
+        FixedClock clock;
+        FakePlatform platform;
+        RecordingErrorBox errors;
+        const OperatorCredentials credentials = operatorIvanova();
+        StationPorts ports{report, clock, platform.platform(), credentials, errors};
+        ports.results = &folder;
+        StationCore core(ports);
+        core.station.OKButtonClick(); // refused: empty fields
+        QCOMPARE(folder.tried, 0);
+        core.station.setEditUser(QStringLiteral("ivanova"));
+        core.station.setEditPassword(QStringLiteral("s3cret"));
+        core.station.BtnEnterClick();
+        QCOMPARE(folder.tried, 1);
+        QCOMPARE(errors.errors, QStringList{QStringLiteral("папка недоступна.")});
+        core.station.setEditUser(QStringLiteral("7"));
+        core.station.setEditPassword(QStringLiteral("Сидоров"));
+        core.station.BtnEnterClick();
+        QCOMPARE(core.screen.phase, ScreenPhase::Questionnaire);
+        QCOMPARE(folder.tried, 1);
+    }
+
+    // What the run's files report goes straight to the box before a run, and is held from the
+    // run's start (the thank-you screen too) until it is released, in its order.
+    void messagesOfARunAreHeld()
+    {
+        RecordingErrorBox box;
+        SurveyState state;
+        HeldErrorBox held(box, state);
+        held.showError(QStringLiteral("до"));
+        state.run.id = QUuid::createUuid();
+        held.showInformation(QStringLiteral("отчёт"));
+        held.showError(QStringLiteral("журнал"));
+        QCOMPARE(box.errors, QStringList{QStringLiteral("до.")});
+        QVERIFY(box.information.isEmpty());
+        QVERIFY(held.holds());
+        held.release();
+        QCOMPARE(box.information, QStringList{QStringLiteral("отчёт.")});
+        QCOMPARE(box.errors, (QStringList{QStringLiteral("до."), QStringLiteral("журнал.")}));
+        QVERIFY(!held.holds());
     }
 
     void fieldsHoldOnlyWhatTheReportCanHold_data()

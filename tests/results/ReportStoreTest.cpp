@@ -145,19 +145,26 @@ void ReportStoreTest::failureSavesElsewhere_data()
     QTest::addColumn<bool>("fallbackIsFile");
     // Where the report is expected: "results", "fallback" or "" (nowhere).
     QTest::addColumn<QString>("savedIn");
+    QTest::addColumn<bool>("underCode"); // else as an "unsaved" file
 
-    QTest::newRow("code names another folder") << "../escape" << false << false << "results";
-    QTest::newRow("code is a device") << "nul" << false << false << "results";
-    QTest::newRow("results folder cannot be created") << "К-17" << true << false << "fallback";
-    QTest::newRow("nowhere to save") << "К-17" << true << true << "";
+    QTest::newRow("code names another folder")
+        << "../escape" << false << false << "results" << false;
+    QTest::newRow("code is a device") << "nul" << false << false << "results" << false;
+    QTest::newRow("results folder cannot be created")
+        << "К-17" << true << false << "fallback" << true;
+    QTest::newRow("nowhere to save") << "К-17" << true << true << "" << false;
 }
 
+// A report that cannot go under its code into the results folder goes under its code into the
+// fallback folder, or (a code that names no file) as an "unsaved" file; one message in Russian
+// says where it went.
 void ReportStoreTest::failureSavesElsewhere()
 {
     QFETCH(QString, code);
     QFETCH(bool, resultsIsFile);
     QFETCH(bool, fallbackIsFile);
     QFETCH(QString, savedIn);
+    QFETCH(bool, underCode);
 
     QTemporaryDir dir;
     const QString results = dir.path() + QStringLiteral("/Results");
@@ -172,25 +179,25 @@ void ReportStoreTest::failureSavesElsewhere()
 
     const ReportStore::Outcome outcome = store.save(code, bytes, Stamp, errors);
 
-    QVERIFY(!outcome.savedUnderCode);
-    QCOMPARE(errors.errors.value(0),
-             QStringLiteral("Cannot create file ") +
-                 native(QDir::cleanPath(results + QLatin1Char('/') + code + ".ZK.txt")) +
-                 QLatin1Char('.'));
+    QCOMPARE(outcome.savedUnderCode, underCode);
     if (savedIn.isEmpty()) {
         QCOMPARE(outcome.savedPath, QString());
-        QCOMPARE(errors.errors.value(1),
-                 QStringLiteral("Отчёт не удалось сохранить ни в одной из папок: %1, %2.")
-                     .arg(native(results), native(fallback)));
+        QCOMPARE(errors.errors,
+                 QStringList{QStringLiteral("Отчёт не удалось сохранить ни в одной из папок: %1, %2.")
+                                 .arg(native(results), native(fallback))});
         QCOMPARE(errors.information, QStringList());
         return;
     }
-    const QString expectedPath = (savedIn == "results" ? results : fallback) + Unsaved;
+    const QString expectedPath = (savedIn == "results" ? results : fallback) +
+                                 (underCode ? QStringLiteral("/К-17.ZK.txt") : Unsaved);
     QCOMPARE(outcome.savedPath, expectedPath);
     QCOMPARE(readAll(expectedPath), bytes);
-    QCOMPARE(errors.errors.size(), 1);
+    QCOMPARE(errors.errors, QStringList());
     QCOMPARE(errors.information,
-             QStringList{QStringLiteral("Отчёт сохранён в файле ") + native(expectedPath) + "."});
+             QStringList{QStringLiteral("Отчёт не удалось записать в файл %1. Он сохранён в файле %2.")
+                             .arg(native(QDir::cleanPath(results + QLatin1Char('/') + code +
+                                                         QStringLiteral(".ZK.txt"))),
+                                  native(expectedPath))});
     // Nothing was written under the unsafe name.
     QVERIFY(!QFile::exists(dir.path() + QStringLiteral("/escape.ZK.txt")));
 }
@@ -284,7 +291,8 @@ void ReportStoreTest::faultBetweenTheSteps()
     if (!savedUnderCode)
         expected.insert(Unsaved.mid(1), "new");
     QCOMPARE(snapshot(dir.path()), expected);
-    QCOMPARE(errors.errors.size(), savedUnderCode ? 0 : 1);
+    QCOMPARE(errors.information.size(), savedUnderCode ? 0 : 1);
+    QCOMPARE(errors.errors, QStringList());
 }
 
 QTEST_GUILESS_MAIN(ReportStoreTest)

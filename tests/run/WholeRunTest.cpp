@@ -108,8 +108,8 @@ private slots:
 
     void unsavableRunIsKept()
     {
-        // The results "folder" is a file: the report cannot be created under its code, and is
-        // kept in the fallback folder instead.
+        // The results "folder" is a file: the report cannot be created there, and is kept in the
+        // fallback folder instead, under its code.
         Rig r;
         QFile blocker(r.store.resultsFolder());
         QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -125,15 +125,16 @@ private slots:
             r.key(VkReturn);
         }
         QCOMPARE(r.screen.phase, ScreenPhase::Finished);
-        QVERIFY(r.errors.errors.contains(
-            QStringLiteral("Cannot create file %1.")
-                .arg(QDir::toNativeSeparators(r.store.reportPath(QStringLiteral("A1"))))));
-        const QStringList spare = QDir(r.store.fallbackFolder())
-                                      .entryList({QStringLiteral("unsaved-*.ZK.txt")}, QDir::Files);
-        QCOMPARE(r.errors.errors.size(), 2); // the journal's notice and the report's
-        QCOMPARE(spare.size(), 1);
-        QVERIFY(readAll(QDir(r.store.fallbackFolder()).filePath(spare.first()))
-                    .startsWith("22.12.2026\r\nA1\r\n"));
+        // Under its code in the fallback folder, and one message says where.
+        const QString saved = QDir(r.store.fallbackFolder()).filePath(QStringLiteral("A1.ZK.txt"));
+        QCOMPARE(r.errors.errors.size(), 1); // the journal's notice
+        QCOMPARE(r.errors.information,
+                 QStringList{QStringLiteral("Отчёт не удалось записать в файл %1. Он сохранён в "
+                                            "файле %2.")
+                                 .arg(QDir::toNativeSeparators(
+                                          r.store.reportPath(QStringLiteral("A1"))),
+                                      QDir::toNativeSeparators(saved))});
+        QVERIFY(readAll(saved).startsWith("22.12.2026\r\nA1\r\n"));
     }
 };
 

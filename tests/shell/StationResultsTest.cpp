@@ -86,6 +86,8 @@ private slots:
         QVERIFY(QFile::exists(share + QStringLiteral("/R-1.ZK.txt")));
     }
 
+    // A share that cannot be written is found when the operator signs in, and told then: the
+    // run's files go to the fallback folder from the start, with no box during the run.
     void unreachableShareSavesElsewhere()
     {
         // Below a file, no folder can be made: like a share that is not mounted.
@@ -96,23 +98,49 @@ private slots:
         StationApplication station(paths(share));
         station.start();
         runThrough(station.events(), QStringLiteral("R-2"));
-        QTRY_COMPARE(m_boxes.size(), 3);
+        QTRY_COMPARE(m_boxes.size(), 1);
+        QTest::qWait(50);
 
-        const QStringList spare = QDir(m_scratch->filePath(QStringLiteral("spare")))
-                                      .entryList({QStringLiteral("unsaved-*.ZK.txt")}, QDir::Files);
-        QCOMPARE(spare.size(), 1);
-        const QString saved =
-            QDir::toNativeSeparators(m_scratch->filePath(QStringLiteral("spare/")) + spare.first());
-        const QString spareFolder =
-            QDir::toNativeSeparators(m_scratch->filePath(QStringLiteral("spare")));
-        QCOMPARE(
-            m_boxes,
-            QStringList({QStringLiteral("Журнал прохождения не удалось создать в папке %1. Он "
-                                        "ведётся в папке %2.")
-                             .arg(QDir::toNativeSeparators(share), spareFolder),
-                         QStringLiteral("Cannot create file %1.")
-                             .arg(QDir::toNativeSeparators(share + QStringLiteral("/R-2.ZK.txt"))),
-                         QStringLiteral("Отчёт сохранён в файле %1.").arg(saved)}));
+        const QString spare = m_scratch->filePath(QStringLiteral("spare"));
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("В папку результатов %1 нельзя записать файлы. "
+                                                     "Отчёты и журналы прохождений будут "
+                                                     "сохраняться в папке %2.")
+                                          .arg(QDir::toNativeSeparators(share),
+                                               QDir::toNativeSeparators(spare))});
+        QCOMPARE(QDir(spare).entryList({QStringLiteral("R-2.*")}, QDir::Files),
+                 (QStringList{QStringLiteral("R-2.ZK.journal.txt"), QStringLiteral("R-2.ZK.times.csv"),
+                              QStringLiteral("R-2.ZK.txt")}));
+    }
+
+    // A folder that fails during the run: what the report and the journal say is held while the
+    // respondent's screens are up, the thank-you screen too, and told as the window closes.
+    void whatFailsDuringARunIsToldAtTheClose()
+    {
+        const QString share = m_scratch->filePath(QStringLiteral("share"));
+        StationApplication station(paths(share));
+        station.start();
+        station.events().send(StationEvent{StationEvent::OKButtonClick});
+        station.events().send(StationEvent::editUser(QStringLiteral("R-3")));
+        station.events().send(StationEvent::editPassword(QStringLiteral("Петров П.П.")));
+        station.events().send(StationEvent{StationEvent::BtnEnterClick});
+        // The share goes away half-way, and a file takes its name.
+        QVERIFY(QDir(share).removeRecursively());
+        QFile blocker(share);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        for (int n = 0; n <= 37; ++n) {
+            station.events().send(StationEvent::key('1'));
+            station.events().send(StationEvent::key(VkReturn));
+        }
+        QCOMPARE(station.screen().phase, ScreenPhase::Finished);
+        QTest::qWait(100);
+        QCOMPARE(m_boxes, QStringList());
+
+        station.form().close();
+        QVERIFY(m_boxes.size() >= 1);
+        QVERIFY2(m_boxes.filter(QStringLiteral("Отчёт не удалось записать в файл")).size() == 1,
+                 qPrintable(m_boxes.join(u'\n')));
+        QVERIFY(QFile::exists(m_scratch->filePath(QStringLiteral("spare/R-3.ZK.txt"))));
     }
 
     void badSettingIsToldAtStart_data()
