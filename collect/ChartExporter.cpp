@@ -1,52 +1,126 @@
+#include "ChartFiles.h"
 #include "Exporter.h"
-#include "ProfileChart.h"
+#include "ScaleChart.h"
 
-#include <algorithm>
-#include <cmath>
-
-// The scales' profiles as an SVG picture.
+// The chart of the scales: the same drawing as an SVG picture, a PNG picture or a PDF page.
 namespace {
 
-class ChartExporter : public Exporter
+ScaleChart chartOf(const ExportInput& input)
+{
+    QString note = input.rowsUsed;
+    if (!note.isEmpty())
+        note[0] = note[0].toUpper();
+    ScaleChart chart = scaleChart(input.reports, input.chartRespondent, note);
+    if (chart.reports < static_cast<int>(input.reports.size()))
+        chart.note +=
+            QStringLiteral("; на диаграмме %1 с баллами всех семи шкал").arg(chart.reports);
+    return chart;
+}
+
+class SvgChartExporter : public Exporter
 {
 public:
     const Description& description() const override
     {
-        static const Description d{.kind = Kind::File,
-                                   .name = "chart",
-                                   .valueName = "ФАЙЛ.svg",
-                                   .help = "нарисовать профили шкал в файл SVG"};
+        static const Description d{
+            .kind = Kind::File,
+            .name = "chart",
+            .valueName = "ФАЙЛ.svg",
+            .help = "нарисовать баллы шкал в файл SVG: среднее с 95 %-м доверительным\n"
+                    "интервалом по каждой шкале (с --chart-respondent - респондент на\n"
+                    "фоне квартилей группы)"};
         return d;
     }
 
     ExportResult write(const ExportInput& input) const override
     {
-        // A profile needs all seven scores: an interrupted run's is drawn only when it has them.
-        const auto partial = [](const CollectedReport& r) {
-            return std::any_of(r.run.scores.cbegin(), r.run.scores.cend(),
-                               [](double score) { return std::isnan(score); });
-        };
         ExportResult result;
-        QString note = input.rowsUsed;
-        if (!note.isEmpty())
-            note[0] = note[0].toUpper();
-        if (std::none_of(input.reports.cbegin(), input.reports.cend(), partial)) {
-            result.bytes = profileChartSvg(input.reports, input.summary, note);
-        } else {
-            std::vector<CollectedReport> whole;
-            std::remove_copy_if(input.reports.cbegin(), input.reports.cend(),
-                                std::back_inserter(whole), partial);
-            note += QStringLiteral("; на диаграмме %1 с баллами всех семи шкал").arg(whole.size());
-            result.bytes = profileChartSvg(whole, summarizeScales(whole), note);
-        }
+        const ScaleChart chart = chartOf(input);
+        result.error = respondentProblem(input, chart);
+        if (!result.error)
+            result.bytes = scaleChartSvg(chart);
         return result;
     }
+
+    // A respondent asked for and not among the reports drawn.
+    static std::optional<QString> respondentProblem(const ExportInput& input,
+                                                    const ScaleChart& chart)
+    {
+        if (input.chartRespondent.isEmpty() || !chart.respondent.isEmpty())
+            return std::nullopt;
+        return QStringLiteral("--chart-respondent: отчёта с кодом «%1» и баллами всех семи шкал "
+                              "среди использованных нет")
+            .arg(input.chartRespondent);
+    }
+};
+
+class PaintedChartExporter : public Exporter
+{
+public:
+    PaintedChartExporter(ChartFiles::Kind kind, Description description)
+        : m_kind(kind), m_description(description)
+    {
+    }
+
+    const Description& description() const override { return m_description; }
+
+    std::optional<QString> unavailable() const override
+    {
+        if (ChartFiles::painter())
+            return std::nullopt;
+        return QStringLiteral("она рисует диаграмму только в SVG");
+    }
+
+    ExportResult write(const ExportInput& input) const override
+    {
+        ExportResult result;
+        const ScaleChart chart = chartOf(input);
+        result.error = SvgChartExporter::respondentProblem(input, chart);
+        if (result.error)
+            return result;
+        if (const auto missing = unavailable()) {
+            result.error = QStringLiteral("эта сборка orin-collect не пишет --%1 (%2)")
+                               .arg(QLatin1String(m_description.name), *missing);
+            return result;
+        }
+        QString problem;
+        const std::optional<QByteArray> bytes = ChartFiles::painter()(chart, m_kind, problem);
+        if (bytes)
+            result.bytes = *bytes;
+        else
+            result.error = problem;
+        return result;
+    }
+
+private:
+    ChartFiles::Kind m_kind;
+    Description m_description;
 };
 
 } // namespace
 
 const Exporter& chartExporter()
 {
-    static const ChartExporter chart;
+    static const SvgChartExporter chart;
     return chart;
+}
+
+const Exporter& pngChartExporter()
+{
+    static const PaintedChartExporter png(
+        ChartFiles::Kind::Png, {.kind = Exporter::Kind::File,
+                                .name = "chart-png",
+                                .valueName = "ФАЙЛ.png",
+                                .help = "та же диаграмма картинкой PNG (2000 × 1240 точек)"});
+    return png;
+}
+
+const Exporter& pdfChartExporter()
+{
+    static const PaintedChartExporter pdf(
+        ChartFiles::Kind::Pdf, {.kind = Exporter::Kind::File,
+                                .name = "chart-pdf",
+                                .valueName = "ФАЙЛ.pdf",
+                                .help = "та же диаграмма страницей PDF (векторная, для статьи)"});
+    return pdf;
 }

@@ -220,8 +220,9 @@ int run(const QStringList& arguments, QIODevice& out, QIODevice& err)
                                  [&](const Column& c) { return c.name == settings.groupBy; });
     const std::vector<GroupSummary> groups =
         summarizeGroups(rows.reports, by == columns.cend() ? nullptr : &*by);
-    const ExportInput input{rows.reports, columns,          groups.front().scales, settings.table,
-                            groups,       settings.groupBy, rows.description()};
+    const ExportInput input{
+        rows.reports, columns,          groups.front().scales, settings.table,
+        groups,       settings.groupBy, rows.description(),    settings.chartRespondent};
     if (!writeOutputs(outputs, input, out, err))
         return Failed;
 

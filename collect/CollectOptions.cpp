@@ -54,6 +54,7 @@ const char* const UsageTail =
   --by СТОЛБЕЦ             сводка по группам: по каждому коду столбца *_code (например
                            sex_code), после сводки по всем
   --drop-names             без фамилий респондентов во всех выходных файлах
+  --chart-respondent КОД   на диаграмме - респондент с этим кодом на фоне квартилей группы
   -h, --help               эта справка
   --version                версия
 
@@ -180,11 +181,12 @@ std::optional<QString> parse(const QStringList& arguments, CollectSettings& sett
     const QCommandLineOption latestPerCode = flag("latest-per-code");
     const QCommandLineOption by = valued("by", "column");
     const QCommandLineOption dropNames = flag("drop-names");
+    const QCommandLineOption chartRespondent = valued("chart-respondent", "code");
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version = flag("version");
     parser.addOptions({output, format, encoding, excelRu, backups, locale, noGuard, keepPlaceholder,
-                       plainTable, onlyFinished, excludeFlagged, latestPerCode, by, dropNames, help,
-                       version});
+                       plainTable, onlyFinished, excludeFlagged, latestPerCode, by, dropNames,
+                       chartRespondent, help, version});
     const OutputOptions outputs = outputOptions();
     for (const auto& [exporter, option] : outputs)
         parser.addOption(option);
@@ -209,9 +211,13 @@ std::optional<QString> parse(const QStringList& arguments, CollectSettings& sett
     for (const auto& [exporter, option] : outputs) {
         // An empty file name asks for nothing.
         const bool toFile = exporter->description().kind == Exporter::Kind::File;
-        if (parser.isSet(option) && (!toFile || !parser.value(option).isEmpty()))
+        if (parser.isSet(option) && (!toFile || !parser.value(option).isEmpty())) {
+            if (const auto missing = exporter->unavailable())
+                return QStringLiteral("эта сборка orin-collect не пишет --%1 (%2)")
+                    .arg(option.names().front(), *missing);
             settings.requested.push_back(
                 {exporter, parser.value(option), QStringLiteral("--") + option.names().front()});
+        }
     }
     settings.finder.includeBackups = parser.isSet(backups);
     settings.columns.plain = parser.isSet(plainTable);
@@ -219,6 +225,7 @@ std::optional<QString> parse(const QStringList& arguments, CollectSettings& sett
     settings.table.formulaGuard = !parser.isSet(noGuard);
     settings.columns.keepPlaceholder = parser.isSet(keepPlaceholder);
     settings.columns.dropNames = parser.isSet(dropNames);
+    settings.chartRespondent = parser.value(chartRespondent);
     settings.rows = {parser.isSet(onlyFinished), parser.isSet(excludeFlagged),
                      parser.isSet(latestPerCode)};
     if (settings.rows.onlyFinished && settings.columns.plain)

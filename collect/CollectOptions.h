@@ -41,6 +41,8 @@ struct CollectSettings
     RowFilter rows;
     // --by: the coded column the summary is repeated for, per code; empty for none.
     QString groupBy;
+    // --chart-respondent: the code the chart draws against the group's quartiles.
+    QString chartRespondent;
 
     // Whether an output other than the table takes the standard output.
     bool standardOutputTaken() const;

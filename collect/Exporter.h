@@ -27,6 +27,8 @@ struct ExportInput
     // How many reports the filters kept, and why the others are left out, as the summary and the
     // chart say it.
     QString rowsUsed;
+    // --chart-respondent: the code of the report the chart draws against the group.
+    QString chartRespondent;
 };
 
 // What an output made: its bytes, or why there are none.

@@ -13,6 +13,8 @@ const Exporter& summaryExporter();
 const Exporter& summaryFileExporter();
 const Exporter& longTableExporter();
 const Exporter& chartExporter();
+const Exporter& pngChartExporter();
+const Exporter& pdfChartExporter();
 const Exporter& codebookExporter();
 
 namespace Exporters {
@@ -45,7 +47,7 @@ const std::vector<const Exporter*>& all()
     static const std::vector<const Exporter*> exporters{
         &csvExporter(),   &tsvExporter(),      &workbookExporter(),    &spssExporter(),
         &stataExporter(), &summaryExporter(),  &summaryFileExporter(), &longTableExporter(),
-        &chartExporter(), &codebookExporter(),
+        &chartExporter(), &pngChartExporter(), &pdfChartExporter(),    &codebookExporter(),
     };
     return exporters;
 }

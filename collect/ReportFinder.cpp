@@ -65,7 +65,7 @@ public:
 
     void search(const QString& folder)
     {
-        m_folder = folder;
+        m_folder = QDir::toNativeSeparators(folder);
         // Hidden and system entries too: a code may start with a dot, and a pipe or a broken
         // link that bears a report's name must be reported rather than passed over.
         QDirIterator it(folder,

@@ -10,5 +10,7 @@ namespace Scales {
 int maximum(int scale);
 // The scale's label without its padding and range: "Отношение к работе".
 QString name(int scale);
+// Whether a higher score is the worse one: dissatisfaction with the conditions of work.
+bool higherIsWorse(int scale);
 
 } // namespace Scales

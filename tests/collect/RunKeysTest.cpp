@@ -95,7 +95,7 @@ private slots:
             QVERIFY2(!journalId.isEmpty(), qPrintable(text(stem + ".ZK.journal.txt").left(300)));
             QCOMPARE(row["run_id"], journalId);
             QVERIFY(text(stem + ".ZK.times.csv").contains("," + journalId + ","));
-            QCOMPARE(row["station"], results);
+            QCOMPARE(row["station"], QDir::toNativeSeparators(results));
         }
         QVERIFY(rows[0]["run_id"] != rows[1]["run_id"]);
     }
