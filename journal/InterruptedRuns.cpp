@@ -113,7 +113,8 @@ void InterruptedRuns::recoverJournal(const QString& journal, Outcome& outcome) c
     }
     const QString times =
         ResultFiles::beside(saved, Kind::InterruptedReport, Kind::InterruptedTimes);
-    m_store.writeFile(times, TimesFile::write(responseTimes(replay.events), TimesFile::Run::of(replay.run)));
+    m_store.writeFile(
+        times, TimesFile::write(responseTimes(replay.events), TimesFile::Run::of(replay.run)));
     const std::optional<QString> stem =
         ResultFiles::stemOf(QFileInfo(saved).fileName(), Kind::InterruptedReport);
     m_store.moveKeepingEarlier(
@@ -149,9 +150,11 @@ void InterruptedRuns::closeFinished(const QString& journal, const JournalReplay&
 {
     const QString times = ResultFiles::beside(report, Kind::Report, Kind::Times);
     if (!times.isEmpty() && !QFileInfo::exists(times))
-        m_store.writeFile(times, TimesFile::write(responseTimes(replay.events), TimesFile::Run::of(replay.run)));
+        m_store.writeFile(
+            times, TimesFile::write(responseTimes(replay.events), TimesFile::Run::of(replay.run)));
     if (!replay.finished) {
-        RunEvent finished{.kind = RunEvent::Finished, .us = replay.run.durationMs * 1000, .text = report};
+        RunEvent finished{
+            .kind = RunEvent::Finished, .us = replay.run.durationMs * 1000, .text = report};
         QFile file(journal);
         if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly))
             file.write(JournalLines::line(finished, replay.run));

@@ -12,7 +12,8 @@ struct RunRecord;
 // the station takes can hold a tab), first the milliseconds since the run's start with three
 // decimals (an older journal's whole milliseconds are read too):
 //
-//     0.000       начало  код: К-17  обследуемый: Ёлкина А.Б.  дата: 2026-12-22  время: 09:30:00.000
+//     0.000       начало  код: К-17  обследуемый: Ёлкина А.Б.  дата: 2026-12-22  время:
+//     09:30:00.000
 //                         прохождение: 5f0c8a3e-6d1b-4c2e-9a47-1b2c3d4e5f60
 //     0.412       шаг 0   на экране
 //     4.906       шаг 0   кадр на дисплее

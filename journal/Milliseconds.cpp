@@ -9,8 +9,8 @@ QString text(qint64 us)
 {
     const qint64 whole = std::abs(us / 1000);
     const qint64 part = std::abs(us % 1000);
-    return (us < 0 ? QStringLiteral("-") : QString()) + QString::number(whole) +
-           QLatin1Char('.') + QStringLiteral("%1").arg(part, 3, 10, QLatin1Char('0'));
+    return (us < 0 ? QStringLiteral("-") : QString()) + QString::number(whole) + QLatin1Char('.') +
+           QStringLiteral("%1").arg(part, 3, 10, QLatin1Char('0'));
 }
 
 std::optional<qint64> microseconds(QStringView text)

@@ -88,14 +88,20 @@ ResponseTimes responseTimes(const QList<RunEvent>& events)
 namespace TimesFile {
 
 const std::array<Column, 11> Columns{{
-    {"step", "номер шага: 0 - пример части 1, 1-36 - вопросы (27 - пример части 3), 37 - личные "
-             "данные", 0},
+    {"step",
+     "номер шага: 0 - пример части 1, 1-36 - вопросы (27 - пример части 3), 37 - личные "
+     "данные",
+     0},
     {"scale", "шкала (1-7), к которой относится вопрос; пусто для примеров и личных данных", 0},
     {"point", "выбранный балл", 0},
-    {"first_choice_ms", "мс от появления вопроса на экране до первого выбора балла (для личных "
-                        "данных - до первого ввода)", 3},
-    {"last_choice_ms", "мс от появления вопроса на экране до последнего выбора балла (для личных "
-                       "данных - до последнего ввода)", 3},
+    {"first_choice_ms",
+     "мс от появления вопроса на экране до первого выбора балла (для личных "
+     "данных - до первого ввода)",
+     3},
+    {"last_choice_ms",
+     "мс от появления вопроса на экране до последнего выбора балла (для личных "
+     "данных - до последнего ввода)",
+     3},
     {"continue_ms", "мс от появления вопроса на экране до продолжения", 3},
     {"changes", "сколько раз выбор менялся на другой балл", 0},
     {"onset_ms", "мс от начала прохождения до появления вопроса на экране", 3},
@@ -331,8 +337,9 @@ std::optional<Contents> read(const QByteArray& bytes, QString& problem)
     const int first = older ? 1 : 0;
     const int last = older ? Resource::LastQuestionStep : Resource::PersonalDataStep;
     if (lines.size() != last - first + 2) {
-        problem =
-            QStringLiteral("ожидалось %1 строк, а в файле %2").arg(last - first + 2).arg(lines.size());
+        problem = QStringLiteral("ожидалось %1 строк, а в файле %2")
+                      .arg(last - first + 2)
+                      .arg(lines.size());
         return std::nullopt;
     }
     Contents contents;
@@ -348,8 +355,9 @@ std::optional<Contents> read(const QByteArray& bytes, QString& problem)
             ok = run == contents.run;
         }
         if (!ok) {
-            problem =
-                QStringLiteral("строка %1: ожидались времена ответа на шаг %2").arg(row + 1).arg(step);
+            problem = QStringLiteral("строка %1: ожидались времена ответа на шаг %2")
+                          .arg(row + 1)
+                          .arg(step);
             return std::nullopt;
         }
     }

@@ -124,7 +124,8 @@ void RunJournal::write(const QByteArray& line)
 void RunJournal::writeTimes(const QString& report, const RunRecord& run)
 {
     const QString path = ResultFiles::beside(report, Kind::Report, Kind::Times);
-    if (path.isEmpty() || !m_store.writeFile(path, TimesFile::write(responseTimes(m_events), TimesFile::Run::of(run))))
+    if (path.isEmpty() || !m_store.writeFile(path, TimesFile::write(responseTimes(m_events),
+                                                                    TimesFile::Run::of(run))))
         m_laterNotice = QStringLiteral("Времена ответов не удалось сохранить в файле %1")
                             .arg(ResultFiles::shownPath(path));
 }

@@ -26,9 +26,10 @@ StepMachine::StepMachine(SurveyState& state, ScreenModel& screen, RunReport& rep
 void StepMachine::observe(RunEvent event, std::optional<qint64> atNs)
 {
     // The opening is the run's time zero: the clock may have moved on since the start readings.
-    const qint64 sinceStartNs = event.kind == RunEvent::Opened
-                                    ? 0
-                                    : atNs.value_or(m_clock.monotonicNs()) - m_state.run.startTicksNs;
+    const qint64 sinceStartNs =
+        event.kind == RunEvent::Opened
+            ? 0
+            : atNs.value_or(m_clock.monotonicNs()) - m_state.run.startTicksNs;
     // To the nearest microsecond.
     event.us = (sinceStartNs + (sinceStartNs < 0 ? -500 : 500)) / 1000;
     if (event.kind == RunEvent::StepShown)
@@ -174,8 +175,9 @@ void StepMachine::Choose(const InputMoment& input)
         m_state.run.answers[static_cast<std::size_t>(step)] = point;
     s.sbShotInstr.text = text(StatusNextQuestion);
     if (FirstStep <= step && step <= LastQuestionStep && point > 0)
-        observe({.kind = RunEvent::PointChosen, .step = step, .point = point, .input = input.device},
-                input.atNs);
+        observe(
+            {.kind = RunEvent::PointChosen, .step = step, .point = point, .input = input.device},
+            input.atNs);
 }
 
 bool StepMachine::setPersonalChoice(int choice, int item)

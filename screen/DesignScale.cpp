@@ -1,8 +1,8 @@
 #include "DesignScale.h"
 
 #include <QAbstractButton>
-#include <algorithm>
 #include <QWidget>
+#include <algorithm>
 
 DesignScale::DesignScale(QWidget* window) : QObject(window)
 {

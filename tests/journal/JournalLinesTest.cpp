@@ -39,7 +39,10 @@ private slots:
         QTest::newRow("presented") << E{.kind = E::StepPresented, .us = 2104'006, .step = 1}
                                    << QStringLiteral("2104.006\tшаг 1\tкадр на дисплее\n");
         QTest::newRow("chosen by key")
-            << E{.kind = E::PointChosen, .us = 3005'318, .step = 36, .point = 3,
+            << E{.kind = E::PointChosen,
+                 .us = 3005'318,
+                 .step = 36,
+                 .point = 3,
                  .input = InputDevice::Key}
             << QStringLiteral("3005.318\tшаг 36\tвыбран балл 3\tклавиша\n");
         QTest::newRow("chosen, input unknown")
@@ -115,7 +118,10 @@ private slots:
         QTest::newRow("one decimal") << QStringLiteral("2100.5\tшаг 1\tпродолжение")
                                      << E{.kind = E::Continued, .us = 2100'500, .step = 1};
         QTest::newRow("a choice") << QStringLiteral("3005\tшаг 36\tвыбран балл 3")
-                                  << E{.kind = E::PointChosen, .us = 3005'000, .step = 36, .point = 3};
+                                  << E{.kind = E::PointChosen,
+                                       .us = 3005'000,
+                                       .step = 36,
+                                       .point = 3};
     }
 
     void olderLinesRead()

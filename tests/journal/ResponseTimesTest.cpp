@@ -61,14 +61,13 @@ private slots:
                         presented(5, 1020), next(5, 2500)}
             << ItemTimes{1004, 796, 796, 1496, 3, 0, Mouse};
         QTest::newRow("changed twice, the same point again counts no change; the last one's input")
-            << QList<E>{shown(5, 1000),     chosen(5, 3, 1800), chosen(5, 3, 1900, Mouse),
+            << QList<E>{shown(5, 1000),     chosen(5, 3, 1800),        chosen(5, 3, 1900, Mouse),
                         chosen(5, 6, 2100), chosen(5, 2, 2400, Mouse), next(5, 3000)}
             << ItemTimes{1000, 800, 1400, 2000, 2, 2, Mouse};
         QTest::newRow("stopped before a choice")
             << QList<E>{shown(5, 1000)} << ItemTimes{1000, -1, -1, -1, 0, 0, {}};
-        QTest::newRow("chosen, not continued")
-            << QList<E>{shown(5, 1000), chosen(5, 7, 1100)}
-            << ItemTimes{1000, 100, 100, -1, 7, 0, Key};
+        QTest::newRow("chosen, not continued") << QList<E>{shown(5, 1000), chosen(5, 7, 1100)}
+                                               << ItemTimes{1000, 100, 100, -1, 7, 0, Key};
         QTest::newRow("never shown")
             << QList<E>{shown(4, 1000), presented(5, 1200), chosen(5, 1, 1300)} << ItemTimes{};
     }
@@ -141,7 +140,8 @@ private slots:
     // The file stations wrote before: steps 1 to 36, whole milliseconds, seven columns.
     void olderFileIsRead()
     {
-        QByteArray bytes = "step,scale,point,first_choice_ms,last_choice_ms,continue_ms,changes\r\n";
+        QByteArray bytes =
+            "step,scale,point,first_choice_ms,last_choice_ms,continue_ms,changes\r\n";
         for (int step = 1; step <= 36; ++step) {
             const int scale = Resource::scaleOfStep(step);
             bytes += QByteArray::number(step) + ',' +
@@ -194,13 +194,15 @@ private slots:
             << QByteArray(good).replace("10005.250,key", "10005.250,pen")
             << QStringLiteral("строка 3: ожидались времена ответа на шаг 1");
         QTest::newRow("another run's row")
-            << QByteArray(good).replace("9575-1a5fcd1b3e2c,К-17\r\n5,", "9575-1a5fcd1b3e2c,К-1\r\n5,")
+            << QByteArray(good).replace("9575-1a5fcd1b3e2c,К-17\r\n5,",
+                                        "9575-1a5fcd1b3e2c,К-1\r\n5,")
             << QStringLiteral("строка 6: ожидались времена ответа на шаг 4");
         QTest::newRow("rows out of order")
             << QByteArray(good).replace("\r\n5,1,", "\r\n6,1,")
             << QStringLiteral("строка 7: ожидались времена ответа на шаг 5");
         QTest::newRow("an older file with decimals")
-            << QByteArray("step,scale,point,first_choice_ms,last_choice_ms,continue_ms,changes\r\n") +
+            << QByteArray(
+                   "step,scale,point,first_choice_ms,last_choice_ms,continue_ms,changes\r\n") +
                    QByteArray("1,1,2,1500.5,1800,2600,1\r\n").repeated(36)
             << QStringLiteral("строка 2: ожидались времена ответа на шаг 1");
     }

@@ -139,8 +139,8 @@ private slots:
         finish(r);
         // The report keeps its code there, and the journal and the times go beside it.
         QCOMPARE(JournalRig::files(r.fallback()),
-                 (QStringList{QStringLiteral("A1.ZK.journal.txt"), QStringLiteral("A1.ZK.times.csv"),
-                              QStringLiteral("A1.ZK.txt")}));
+                 (QStringList{QStringLiteral("A1.ZK.journal.txt"),
+                              QStringLiteral("A1.ZK.times.csv"), QStringLiteral("A1.ZK.txt")}));
         // The journal's notice, and the report's: where it went.
         QCOMPARE(r.errors.errors.size(), 1);
         QCOMPARE(r.errors.information.size(), 1);

@@ -51,7 +51,8 @@ private slots:
         // Stamped and handled within one 16 ms tick: up to a tick before the handling.
         QCOMPARE(InputTime::fromTickCount(1000, 1000, 16, h), (InputSpan{h - 16 * Ms, h}));
         // Two ticks later: at least one tick old, at most three.
-        QCOMPARE(InputTime::fromTickCount(1000, 1032, 16, h), (InputSpan{h - 48 * Ms, h - 16 * Ms}));
+        QCOMPARE(InputTime::fromTickCount(1000, 1032, 16, h),
+                 (InputSpan{h - 48 * Ms, h - 16 * Ms}));
         QCOMPARE(InputTime::fromTickCount(1000, 999, 16, h), std::nullopt);
         QCOMPARE(InputTime::fromTickCount(1000, 1000, 0, h), std::nullopt);
     }

@@ -481,21 +481,21 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("then");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("typed at the end") << QStringLiteral("Textд") << QString()
-                                          << QStringLiteral("д");
-        QTest::newRow("typed at the start") << QStringLiteral("дText") << QString()
-                                            << QStringLiteral("д");
-        QTest::newRow("typed in the middle") << QStringLiteral("Teдxt") << QString()
-                                             << QStringLiteral("д");
-        QTest::newRow("typed over it, selected") << QStringLiteral("д") << QString()
-                                                 << QStringLiteral("д");
-        QTest::newRow("a letter of its own") << QStringLiteral("Textt") << QString()
-                                             << QStringLiteral("t");
-        QTest::newRow("pasted at the end") << QStringLiteral("TextДа, МВА") << QString()
-                                           << QStringLiteral("Да, МВА");
+        QTest::newRow("typed at the end")
+            << QStringLiteral("Textд") << QString() << QStringLiteral("д");
+        QTest::newRow("typed at the start")
+            << QStringLiteral("дText") << QString() << QStringLiteral("д");
+        QTest::newRow("typed in the middle")
+            << QStringLiteral("Teдxt") << QString() << QStringLiteral("д");
+        QTest::newRow("typed over it, selected")
+            << QStringLiteral("д") << QString() << QStringLiteral("д");
+        QTest::newRow("a letter of its own")
+            << QStringLiteral("Textt") << QString() << QStringLiteral("t");
+        QTest::newRow("pasted at the end")
+            << QStringLiteral("TextДа, МВА") << QString() << QStringLiteral("Да, МВА");
         QTest::newRow("Backspace") << QStringLiteral("Tex") << QString() << QString();
-        QTest::newRow("then typed on") << QStringLiteral("Textд") << QStringLiteral("да")
-                                       << QStringLiteral("да");
+        QTest::newRow("then typed on")
+            << QStringLiteral("Textд") << QStringLiteral("да") << QStringLiteral("да");
         QTest::newRow("then typed back to Text")
             << QStringLiteral("Textд") << QStringLiteral("Text") << QStringLiteral("Text");
     }

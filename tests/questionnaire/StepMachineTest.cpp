@@ -326,7 +326,10 @@ private slots:
         r.steps.Continue();
         expected = {
             {.kind = E::PersonalChosen, .us = 2500'000, .field = 0, .item = 1},
-            {.kind = E::PersonalTyped, .us = 2500'000, .field = 2, .text = QStringLiteral("Инженер")},
+            {.kind = E::PersonalTyped,
+             .us = 2500'000,
+             .field = 2,
+             .text = QStringLiteral("Инженер")},
             {.kind = E::Continued, .us = 2540'000, .step = Resource::PersonalDataStep},
             {.kind = E::Finished, .us = 2540'000, .text = QStringLiteral("A-1.ZK.txt")},
         };
@@ -357,7 +360,11 @@ private slots:
             {.kind = E::Opened},
             {.kind = E::StepShown, .step = 0},
             {.kind = E::StepPresented, .us = 4'250, .step = 0},
-            {.kind = E::PointChosen, .us = 700'123, .step = 0, .point = 4, .input = InputDevice::Mouse},
+            {.kind = E::PointChosen,
+             .us = 700'123,
+             .step = 0,
+             .point = 4,
+             .input = InputDevice::Mouse},
             {.kind = E::Continued, .us = 850'000, .step = 0, .input = InputDevice::Key},
             {.kind = E::StepShown, .us = 900'000, .step = 1},
         };

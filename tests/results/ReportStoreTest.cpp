@@ -182,9 +182,10 @@ void ReportStoreTest::failureSavesElsewhere()
     QCOMPARE(outcome.savedUnderCode, underCode);
     if (savedIn.isEmpty()) {
         QCOMPARE(outcome.savedPath, QString());
-        QCOMPARE(errors.errors,
-                 QStringList{QStringLiteral("Отчёт не удалось сохранить ни в одной из папок: %1, %2.")
-                                 .arg(native(results), native(fallback))});
+        QCOMPARE(
+            errors.errors,
+            QStringList{QStringLiteral("Отчёт не удалось сохранить ни в одной из папок: %1, %2.")
+                            .arg(native(results), native(fallback))});
         QCOMPARE(errors.information, QStringList());
         return;
     }
@@ -193,11 +194,12 @@ void ReportStoreTest::failureSavesElsewhere()
     QCOMPARE(outcome.savedPath, expectedPath);
     QCOMPARE(readAll(expectedPath), bytes);
     QCOMPARE(errors.errors, QStringList());
-    QCOMPARE(errors.information,
-             QStringList{QStringLiteral("Отчёт не удалось записать в файл %1. Он сохранён в файле %2.")
-                             .arg(native(QDir::cleanPath(results + QLatin1Char('/') + code +
-                                                         QStringLiteral(".ZK.txt"))),
-                                  native(expectedPath))});
+    QCOMPARE(
+        errors.information,
+        QStringList{QStringLiteral("Отчёт не удалось записать в файл %1. Он сохранён в файле %2.")
+                        .arg(native(QDir::cleanPath(results + QLatin1Char('/') + code +
+                                                    QStringLiteral(".ZK.txt"))),
+                             native(expectedPath))});
     // Nothing was written under the unsafe name.
     QVERIFY(!QFile::exists(dir.path() + QStringLiteral("/escape.ZK.txt")));
 }

@@ -128,12 +128,12 @@ private slots:
         // Under its code in the fallback folder, and one message says where.
         const QString saved = QDir(r.store.fallbackFolder()).filePath(QStringLiteral("A1.ZK.txt"));
         QCOMPARE(r.errors.errors.size(), 1); // the journal's notice
-        QCOMPARE(r.errors.information,
-                 QStringList{QStringLiteral("Отчёт не удалось записать в файл %1. Он сохранён в "
-                                            "файле %2.")
-                                 .arg(QDir::toNativeSeparators(
-                                          r.store.reportPath(QStringLiteral("A1"))),
-                                      QDir::toNativeSeparators(saved))});
+        QCOMPARE(
+            r.errors.information,
+            QStringList{QStringLiteral("Отчёт не удалось записать в файл %1. Он сохранён в "
+                                       "файле %2.")
+                            .arg(QDir::toNativeSeparators(r.store.reportPath(QStringLiteral("A1"))),
+                                 QDir::toNativeSeparators(saved))});
         QVERIFY(readAll(saved).startsWith("22.12.2026\r\nA1\r\n"));
     }
 };

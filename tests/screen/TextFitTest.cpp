@@ -195,7 +195,8 @@ void TextFitTest::captionsAreLegible_data()
     // Full screen, and maximised under a title with the taskbar hidden.
     for (const int title : {0, CommonScreens::TitleBar}) {
         const QString under = title ? QStringLiteral(", under a title") : QString();
-        QTest::newRow(qPrintable(QStringLiteral("800x600") + under)) << QSize(800, 600 - title) << 11;
+        QTest::newRow(qPrintable(QStringLiteral("800x600") + under))
+            << QSize(800, 600 - title) << 11;
         QTest::newRow(qPrintable(QStringLiteral("1024x768") + under))
             << QSize(1024, 768 - title) << 13;
     }

@@ -102,14 +102,15 @@ private slots:
         QTest::qWait(50);
 
         const QString spare = m_scratch->filePath(QStringLiteral("spare"));
-        QCOMPARE(m_boxes, QStringList{QStringLiteral("В папку результатов %1 нельзя записать файлы. "
-                                                     "Отчёты и журналы прохождений будут "
-                                                     "сохраняться в папке %2.")
-                                          .arg(QDir::toNativeSeparators(share),
-                                               QDir::toNativeSeparators(spare))});
+        QCOMPARE(m_boxes,
+                 QStringList{
+                     QStringLiteral("В папку результатов %1 нельзя записать файлы. "
+                                    "Отчёты и журналы прохождений будут "
+                                    "сохраняться в папке %2.")
+                         .arg(QDir::toNativeSeparators(share), QDir::toNativeSeparators(spare))});
         QCOMPARE(QDir(spare).entryList({QStringLiteral("R-2.*")}, QDir::Files),
-                 (QStringList{QStringLiteral("R-2.ZK.journal.txt"), QStringLiteral("R-2.ZK.times.csv"),
-                              QStringLiteral("R-2.ZK.txt")}));
+                 (QStringList{QStringLiteral("R-2.ZK.journal.txt"),
+                              QStringLiteral("R-2.ZK.times.csv"), QStringLiteral("R-2.ZK.txt")}));
     }
 
     // A folder that fails during the run: what the report and the journal say is held while the

@@ -8,8 +8,7 @@
 // main() of a test program that needs a real X server: a private Xvfb starts before the
 // application object connects to it (the tests fall back to offscreen when none can start).
 // `display` receives the server's ":N".
-template <class Test>
-int runOnPrivateXServer(int argc, char** argv, QByteArray& display)
+template <class Test> int runOnPrivateXServer(int argc, char** argv, QByteArray& display)
 {
     XvfbServer server;
     if (server.start()) {
