@@ -13,8 +13,6 @@ namespace {
 
 // More links than this in a row are a loop.
 constexpr int MaxLinkHops = 40;
-// A report is a few kilobytes; a larger file is not read to see whether it is one.
-constexpr qint64 MaxReportSize = 4 * 1024 * 1024;
 
 // Links such as /dev/stdout lead through these to a descriptor that is already open.
 bool isDescriptorPath(const QString& path)
@@ -98,7 +96,7 @@ std::optional<QString> OutputTarget::refusal() const
     }
     // A report under another name (a copy, a hard link) is a report all the same.
     const QFileInfo info(m_resolved);
-    if (info.isFile() && info.size() <= MaxReportSize &&
+    if (info.isFile() && info.size() <= ReportParser::MaxReportBytes &&
         readReportFile(m_resolved, ReportParser()).ok())
         return QStringLiteral("%1 - отчёт станции; результат в него не пишется")
             .arg(CommandLine::quoted(m_path));

@@ -16,8 +16,6 @@ using ReportFormat::Line;
 
 namespace {
 
-// No report comes near this: the longest possible one is a few hundred kilobytes.
-constexpr qint64 MaxReportBytes = 4 * 1024 * 1024;
 constexpr qsizetype ShownLength = 60;
 
 QString shown(QStringView line)
@@ -27,10 +25,7 @@ QString shown(QStringView line)
     return QStringLiteral("«%1…»").arg(line.left(ShownLength));
 }
 
-QString quoted(const QString& text)
-{
-    return QStringLiteral("«") + text + QStringLiteral("»");
-}
+using CommandLine::quoted;
 
 // A score as a message shows it: blanks (none) as "пусто".
 QString shownScore(QStringView field)
@@ -189,7 +184,7 @@ bool LineReader::checkSeparator(QChar separator)
     if (separator == m_separator)
         return true;
     return fail(QStringLiteral("десятичный разделитель %1, как в строке с временем выполнения")
-                    .arg(quoted(m_separator)));
+                    .arg(quoted(QString(m_separator))));
 }
 
 template <typename Refusal>
@@ -413,7 +408,7 @@ ReadResult readReportFile(const QString& path, const ReportParser& parser)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return refused(QStringLiteral("не удалось открыть файл: ") +
                        CommandLine::fileProblem(file));
-    if (file.size() > MaxReportBytes)
+    if (file.size() > ReportParser::MaxReportBytes)
         return refused(QStringLiteral("файл слишком велик для отчёта (%1 байт)").arg(file.size()));
     const QByteArray bytes = file.readAll();
     if (bytes.isEmpty() && file.error() != QFileDevice::NoError)

@@ -21,6 +21,10 @@ struct ReadResult
 class ReportParser
 {
 public:
+    // No report comes near this (the longest possible one is a few hundred kilobytes): a larger
+    // file is refused without being read, and is never taken for a report.
+    static constexpr qint64 MaxReportBytes = 4 * 1024 * 1024;
+
     // Without regional formats the date and the times are kept as printed; with them they must
     // read in those formats.
     explicit ReportParser(std::optional<RegionalFormats> formats = std::nullopt);

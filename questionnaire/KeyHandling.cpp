@@ -2,11 +2,7 @@
 
 int highestScaleDigit(const AnswerScale& scale)
 {
-    if (scale.point(7).captionShown)
-        return 7;
-    if (scale.point(5).captionShown)
-        return 5;
-    return 3;
+    return scale.shownPoints();
 }
 
 KeyAction classifyKey(const ScreenModel& screen, std::uint16_t virtualKey)

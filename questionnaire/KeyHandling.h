@@ -28,5 +28,6 @@ struct KeyAction
 // modifier keys are not looked at.
 KeyAction classifyKey(const ScreenModel& screen, std::uint16_t virtualKey);
 
-// The highest digit the scale accepts: 7, 5 or 3, read from which captions are shown.
+// The highest digit the scale accepts: its points shown (7, 5 or 3; the step machine narrows the
+// scale to its part's points).
 int highestScaleDigit(const AnswerScale& scale);

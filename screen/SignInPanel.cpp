@@ -3,6 +3,7 @@
 #include "FontSetup.h"
 #include "FormControls.h"
 #include "ResourcePaths.h"
+#include "SignInLayout.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,7 +16,7 @@ namespace {
 
 QLineEdit* field(QGroupBox* box, const char* name, const QFont& font)
 {
-    auto* edit = lineField(box, name, QRect(16, 28, 305, 28));
+    auto* edit = lineField(box, name, SignInLayout::Field);
     Design::setFont(edit, font);
     setTextColour(edit, Qt::black);
     return edit;
@@ -29,7 +30,7 @@ QPushButton* pictureButton(QWidget* parent, const char* name, const QString& cap
     button->setText(caption);
     Design::setFont(button, font);
     button->setIcon(glyph(QString::fromLatin1(picture), QString::fromLatin1(disabledPicture)));
-    Design::setIconSize(button, QSize(18, 18));
+    Design::setIconSize(button, SignInLayout::ButtonGlyph);
     return button;
 }
 
@@ -43,22 +44,21 @@ SignInPanel::SignInPanel(QWidget* parent) : QWidget(parent)
     const SignInScreen initial;
 
     m_userBox =
-        groupBox(this, "GroupBoxUser", initial.userCaption, QRect(303, 208, 338, 73), font, Maroon);
+        groupBox(this, "GroupBoxUser", initial.userCaption, SignInLayout::UserBox, font, Maroon);
     m_user = field(m_userBox, "EditUser", font);
     m_passwordBox = groupBox(this, "GroupBoxPasswrd", initial.passwordCaption,
-                             QRect(303, 296, 338, 73), font, Maroon);
+                             SignInLayout::PasswordBox, font, Maroon);
     m_password = field(m_passwordBox, "EditPassword", font);
     // The masking character of the sign-in is "*", whatever the style's own is.
     m_password->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
 
     m_enter =
-        pictureButton(this, "BtnEnter", QStringLiteral("Enter - Ввод"), QRect(272, 408, 145, 33),
+        pictureButton(this, "BtnEnter", QStringLiteral("Enter - Ввод"), SignInLayout::EnterButton,
                       font, ResourcePaths::EnterGlyph, ResourcePaths::EnterGlyphDisabled);
-    m_exit = pictureButton(this, "BtnExit", QStringLiteral("Esc - Выход"), QRect(528, 408, 145, 33),
+    m_exit = pictureButton(this, "BtnExit", QStringLiteral("Esc - Выход"), SignInLayout::ExitButton,
                            font, ResourcePaths::ExitGlyph, ResourcePaths::ExitGlyphDisabled);
 
-    // Between the fields and the buttons, across both.
-    m_notice = place<QLabel>(this, "lbNotice", QRect(200, 374, 544, 24));
+    m_notice = place<QLabel>(this, "lbNotice", SignInLayout::Notice);
     Design::setFont(m_notice, font);
     m_notice->setAlignment(Qt::AlignCenter);
     setTextColour(m_notice, Maroon);

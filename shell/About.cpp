@@ -1,5 +1,6 @@
 #include "About.h"
 
+#include "AboutLayout.h"
 #include "FontSetup.h"
 #include "ResourcePaths.h"
 #include "ShadowLabel.h"
@@ -33,7 +34,7 @@ TAboutBox::TAboutBox(const AboutTexts& texts, QWidget* parent)
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("О программе"));
     setModal(false);
-    setFixedSize(298, 225);
+    setFixedSize(AboutLayout::Box);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     // Whole-pixel advances, as Windows draws this face: the study's second line fits its 187 px
@@ -44,50 +45,49 @@ TAboutBox::TAboutBox(const AboutTexts& texts, QWidget* parent)
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setGeometry(8, 8, 281, 185);
+    panel->setGeometry(AboutLayout::Panel);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(2);
 
     auto* icon = new QLabel(panel);
     icon->setObjectName(QStringLiteral("ProgramIcon"));
-    icon->setGeometry(12, 8, 32, 32);
+    icon->setGeometry(AboutLayout::Icon);
     icon->setPixmap(QPixmap(QString::fromLatin1(ResourcePaths::ProgramIcon)));
     icon->setToolTip(QStringLiteral("Щёлкните здесь дважды!"));
 
     auto* title = new ShadowLabel(QStringLiteral("ORIN-Мотивация работой"), panel);
     title->setObjectName(QStringLiteral("ProductName"));
-    title->setGeometry(72, 10, 169, 15);
+    title->setGeometry(AboutLayout::Title);
     font.setBold(true);
     title->setFont(font);
 
     auto* study = centredLabel(QStringLiteral("Исследование влияния содержания\n"
                                               "работы на мотивирование человека.\n") +
                                    texts.researcher,
-                               QRect(69, 26, 187, 39), panel);
+                               AboutLayout::Study, panel);
     study->setObjectName(QStringLiteral("StudyLabel"));
 
     auto* separator = new QFrame(panel);
     separator->setObjectName(QStringLiteral("Bevel1"));
-    separator->setGeometry(5, 120, 271, 2);
+    separator->setGeometry(AboutLayout::Separator);
     separator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
 
-    centredLabel(QStringLiteral("Для связи:"), QRect(16, 128, 250, 16), panel)
+    centredLabel(QStringLiteral("Для связи:"), AboutLayout::Contact, panel)
         ->setObjectName(QStringLiteral("ContactLabel"));
-    centredLabel(QStringLiteral("Сайт: ") + texts.web, QRect(16, 147, 250, 16), panel)
+    centredLabel(QStringLiteral("Сайт: ") + texts.web, AboutLayout::Web, panel)
         ->setObjectName(QStringLiteral("WebLabel"));
-    auto* mail =
-        centredLabel(QStringLiteral("Почта: ") + texts.email, QRect(8, 164, 250, 16), panel);
+    auto* mail = centredLabel(QStringLiteral("Почта: ") + texts.email, AboutLayout::Mail, panel);
     mail->setObjectName(QStringLiteral("MailLabel"));
     mail->setWordWrap(true);
     if (!texts.author.isEmpty()) {
-        auto* author = centredLabel(texts.author, QRect(16, 70, 250, 40), panel);
+        auto* author = centredLabel(texts.author, AboutLayout::Author, panel);
         author->setObjectName(QStringLiteral("AuthorLabel"));
         author->setWordWrap(true);
     }
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("OKButton"));
-    m_ok->setGeometry(111, 196, 75, 25);
+    m_ok->setGeometry(AboutLayout::OkButton);
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
 }

@@ -1,4 +1,5 @@
 #include "CollectCommand.h"
+#include "ResultFiles.h"
 #include "SampleRespondent.h"
 #include "StationReports.h"
 
@@ -85,7 +86,8 @@ int main(int argc, char* argv[])
     QDir().mkpath(results);
     for (int i = 0; i < count; ++i) {
         const StationRun run = runNumber(i);
-        QFile file(results + QLatin1Char('/') + run.code + QStringLiteral(".ZK.txt"));
+        QFile file(results + QLatin1Char('/') +
+                   ResultFiles::fileName(run.code, ResultFiles::Kind::Report));
         if (!file.open(QIODevice::WriteOnly) || file.write(StationReports::bytes(run)) < 0) {
             std::fprintf(stderr, "bench_collect: cannot write the reports\n");
             return 2;

@@ -9,6 +9,7 @@
 #include "AnswerPlan.h"
 #include "FigureRow.h"
 #include "ProgramRun.h"
+#include "ResultFiles.h"
 #include "Samples.h"
 #include "XClient.h"
 
@@ -78,8 +79,10 @@ struct MemoryAt
 
 std::optional<MemoryAt> measureMemory(XClient& x, const Program& program)
 {
-    const std::filesystem::path report = std::filesystem::path(program.path).parent_path() /
-                                         "Results" / (std::string(ReportCode) + ".ZK.txt");
+    const QString name =
+        ResultFiles::fileName(QString::fromLatin1(ReportCode), ResultFiles::Kind::Report);
+    const std::filesystem::path report =
+        std::filesystem::path(program.path).parent_path() / "Results" / name.toStdString();
     std::filesystem::remove(report);
 
     x.drain();
