@@ -1,5 +1,6 @@
 #include "TableColumns.h"
 
+#include "FileTokens.h"
 #include "ReportFormat.h"
 #include "Resource.h"
 #include "ResponseTimes.h"
@@ -159,8 +160,10 @@ void addPersonalColumns(std::vector<Column>& columns, const ColumnOptions& optio
         const PersonalChoice& choice = PersonalChoices[index];
         add(columns, ChoiceColumns[index], ColumnType::Text,
             what + QStringLiteral(": выбранный пункт, как в отчёте; пусто, если не выбран"),
-            [&choice](const CollectedReport& r) {
-                return Cell::textOrMissing(text(choice.chosenIn(r.run.personal)));
+            [&choice, index](const CollectedReport& r) {
+                // As the report wrote it.
+                return Cell::textOrMissing(
+                    text(FileTokens::choiceItem(index, r.run.personal.*choice.value)));
             });
         // Codes count from 1 in the order the items are shown.
         Column& code =

@@ -1,5 +1,6 @@
 #include "JournalLines.h"
 
+#include "FileTokens.h"
 #include "Milliseconds.h"
 #include "PersonalData.h"
 #include "ReportFormat.h"
@@ -67,7 +68,7 @@ QString personalValue(const RunEvent& event)
         return field < textNames().size() ? textNames()[field] + Separator + event.text : QString();
     if (field >= PersonalChoices.size())
         return QString();
-    const char* item = PersonalChoices[field].item(event.item);
+    const char* item = FileTokens::choiceItem(field, event.item);
     return choiceNames()[field] + Separator + (item ? QString::fromUtf8(item) : NoneChosen);
 }
 
@@ -97,7 +98,7 @@ bool parsePersonal(QStringView value, RunEvent& event)
         event.kind = RunEvent::PersonalChosen;
         event.field = static_cast<int>(k);
         event.item = -1;
-        const auto& items = PersonalChoices[k].items;
+        const auto& items = FileTokens::ChoiceItems[k];
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (*item == QString::fromUtf8(items[i]))
                 event.item = static_cast<int>(i);

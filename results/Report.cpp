@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "Cp1251.h"
+#include "FileTokens.h"
 #include "ReportFormat.h"
 #include "ReportStore.h"
 #include "RunRecord.h"
@@ -67,7 +68,8 @@ void Report::appendSection(ReportFormat::Section section, const RunRecord& run)
         case Field::Fixed:
             break;
         case Field::Choice: {
-            const char* item = PersonalChoices[index].chosenIn(run.personal);
+            const char* item =
+                FileTokens::choiceItem(index, run.personal.*PersonalChoices[index].value);
             if (!item)
                 continue;
             value = QString::fromUtf8(item);

@@ -1,5 +1,6 @@
 #include "ReportFormat.h"
 
+#include "FileTokens.h"
 #include "PersonalData.h"
 #include "RegionalFormats.h"
 #include "Resource.h"
@@ -44,7 +45,7 @@ std::vector<Line> layout()
     const auto empty = [&add] { add(Section::Body, Field::Fixed); };
     const auto choice = [&](int k) {
         add(Section::Body, Field::Choice, u(ChoicePrefixes[k]), k);
-        for (const char* item : PersonalChoices[static_cast<std::size_t>(k)].items)
+        for (const char* item : FileTokens::ChoiceItems[static_cast<std::size_t>(k)])
             out.back().items << u(item);
         // Stays when the choice's line is left out.
         empty();
