@@ -220,6 +220,7 @@ private slots:
         QVERIFY2(png, qPrintable(problem));
         QTemporaryDir dir;
         QVERIFY(writeFile(dir.filePath("chart.png"), *png));
+#ifndef Q_OS_WIN // ImageMagick is a program of the Linux host, where this reads it
         const QString identify = QStandardPaths::findExecutable("identify");
         if (identify.isEmpty())
             QFAIL("identify not found: the Debian package imagemagick is needed");
@@ -228,7 +229,9 @@ private slots:
         QVERIFY(magick.waitForFinished(60'000));
         QCOMPARE(QString::fromLatin1(magick.readAllStandardOutput()).trimmed(),
                  QStringLiteral("PNG 2000 1240"));
+#endif
         const QImage image = QImage::fromData(*png, "PNG");
+        QCOMPARE(image.size(), QSize(2000, 1240));
         for (const Element& dot : in(elements(scaleChartSvg(chart)), "means", "circle")) {
             const QColor pixel = image.pixelColor(int(dot.at("cx") * 2), int(dot.at("cy") * 2));
             QCOMPARE(pixel.name(), QStringLiteral("#c0392b"));
@@ -255,7 +258,9 @@ private slots:
                    {"--chart-png", dir.filePath("c.png"), "--chart-pdf", dir.filePath("c.pdf"),
                     "-o", dir.filePath("t.csv"), dir.filePath("Results")});
         QVERIFY(tool.waitForFinished(60'000));
-        const QString err = QString::fromUtf8(tool.readAllStandardError());
+        // Windows' console ends the lines in CR LF.
+        const QString err =
+            QString::fromUtf8(tool.readAllStandardError()).remove(QLatin1Char('\r'));
         QCOMPARE(tool.exitCode(), 0);
         QCOMPARE(err, QStringLiteral("Отчётов в таблице: 1, отклонено файлов: 0, отчётов с "
                                      "пометками: 0, пропущено: 0\n"));
