@@ -231,7 +231,7 @@ int run(const QStringList& arguments, QIODevice& out, QIODevice& err)
                                 "или время начала, они оставлены все; укажите --locale\n")
                      .arg(rows.undated));
     QString kept = QString::number(rows.reports.size());
-    if (settings.rows.any())
+    if (static_cast<qsizetype>(rows.reports.size()) < rows.read)
         kept += QStringLiteral(" (%1)").arg(rows.description());
     say(err, QStringLiteral("Отчётов в таблице: %1, отклонено файлов: %2, отчётов с пометками: %3, "
                             "пропущено: %4\n")

@@ -15,7 +15,8 @@ constexpr std::size_t FirstTimesColumn = TimesFile::FirstItemColumn;
 constexpr std::size_t OnsetColumn = TimesFile::LastItemColumn + 1;
 constexpr std::size_t InputColumn = OnsetColumn + 1;
 
-const char* const KeyColumns[] = {"run_id", "code", "date"};
+// The table's columns the rows repeat, after the run's id (which the plain table lacks).
+const char* const KeyColumns[] = {"code", "date"};
 
 Cell timesCell(const ItemTimes& t, std::size_t column)
 {
@@ -34,7 +35,7 @@ Cell timesCell(const ItemTimes& t, std::size_t column)
 
 QStringList header()
 {
-    QStringList names;
+    QStringList names{QStringLiteral("run_id")};
     for (const char* key : KeyColumns)
         names << QLatin1String(key);
     names << QStringLiteral("step") << QStringLiteral("part") << QStringLiteral("scale")
@@ -57,7 +58,7 @@ std::vector<std::vector<Cell>> rows(const std::vector<Column>& columns,
     std::vector<std::vector<Cell>> rows;
     rows.reserve(reports.size() * Resource::LastQuestionStep);
     for (const CollectedReport& r : reports) {
-        std::vector<Cell> key;
+        std::vector<Cell> key{Cell::textOrMissing(r.runId)};
         for (const Column* column : keys)
             key.push_back(column ? column->cell(r) : Cell::missing());
         for (int step = 1; step <= Resource::LastQuestionStep; ++step) {
