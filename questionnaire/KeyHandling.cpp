@@ -5,22 +5,21 @@ int highestScaleDigit(const AnswerScale& scale)
     return scale.shownPoints();
 }
 
-KeyAction classifyKey(const ScreenModel& screen, std::uint16_t virtualKey)
+KeyAction classifyKey(const ScreenModel& screen, StationKey key)
 {
-    const int key = virtualKey & 0xFF;
     switch (screen.phase) {
     case ScreenPhase::SignIn:
     case ScreenPhase::Identification:
-        if (key == VkReturn)
+        if (key == EnterKey)
             return {KeyAction::EnterAction};
-        if (key == VkEscape)
+        if (key == EscapeKey)
             return {KeyAction::ExitAction};
         return {};
     case ScreenPhase::Questionnaire: {
         const int highest = highestScaleDigit(screen.survey.scale);
-        if (key >= '1' && key <= '0' + highest)
-            return {KeyAction::Digit, key - '0'};
-        if (key == VkReturn && screen.survey.bbContinue.enabled)
+        if (key.kind == StationKey::Digit && key.digit >= 1 && key.digit <= highest)
+            return {KeyAction::Digit, key.digit};
+        if (key == EnterKey && screen.survey.bbContinue.enabled)
             return {KeyAction::Continue};
         return {};
     }

@@ -1,12 +1,7 @@
 #pragma once
 
 #include "ScreenModel.h"
-
-#include <cstdint>
-
-// Virtual-key codes that the station looks at.
-inline constexpr std::uint16_t VkReturn = 13;
-inline constexpr std::uint16_t VkEscape = 27;
+#include "StationKey.h"
 
 struct KeyAction
 {
@@ -24,9 +19,8 @@ struct KeyAction
     bool operator==(const KeyAction&) const = default;
 };
 
-// What a key-down means on the current screen. Only the low 8 bits of the key code count; the
-// modifier keys are not looked at.
-KeyAction classifyKey(const ScreenModel& screen, std::uint16_t virtualKey);
+// What a key means on the current screen.
+KeyAction classifyKey(const ScreenModel& screen, StationKey key);
 
 // The highest digit the scale accepts: its points shown (7, 5 or 3; the step machine narrows the
 // scale to its part's points).

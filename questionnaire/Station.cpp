@@ -68,7 +68,7 @@ void Station::dispatch(const StationEvent& event)
         sbAnswerSelectClick(event.value);
         break;
     case StationEvent::FormKeyDown:
-        FormKeyDown(static_cast<std::uint16_t>(event.value));
+        FormKeyDown({static_cast<StationKey::Kind>(event.value), event.item});
         break;
     case StationEvent::EditUserChanged:
         setEditUser(event.text);
@@ -257,9 +257,9 @@ void Station::sbAnswerSelectClick(int point)
     m_steps.Choose(m_input);
 }
 
-void Station::FormKeyDown(std::uint16_t virtualKey)
+void Station::FormKeyDown(StationKey key)
 {
-    const KeyAction action = classifyKey(m_screen, virtualKey);
+    const KeyAction action = classifyKey(m_screen, key);
     switch (action.kind) {
     case KeyAction::EnterAction:
         BtnEnterClick();

@@ -36,7 +36,7 @@ public:
     void AboutBoxEscape();
     void bbContinueClick();
     void sbAnswerSelectClick(int point);
-    void FormKeyDown(std::uint16_t virtualKey);
+    void FormKeyDown(StationKey key);
 
     // What the user typed or chose, written back by the view.
     void setEditUser(const QString& text);

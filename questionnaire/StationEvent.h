@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InputTime.h"
+#include "StationKey.h"
 
 #include <QString>
 #include <cstdint>
@@ -22,7 +23,7 @@ struct StationEvent
         AboutBoxEscape, // Esc pressed in the About box
         bbContinueClick,
         sbAnswerSelectClick, // value: the point
-        FormKeyDown,         // value: the virtual-key code
+        FormKeyDown,         // value: the key (StationKey::Kind), item: its digit
         EditUserChanged,     // text: the field's new text
         EditPasswordChanged,
         PersonalChoiceMade,  // value: the choice (PersonalChoices), item: the item chosen
@@ -57,9 +58,9 @@ struct StationEvent
     {
         return {.kind = sbAnswerSelectClick, .value = point};
     }
-    static StationEvent key(std::uint16_t virtualKey)
+    static StationEvent key(StationKey key)
     {
-        return {.kind = FormKeyDown, .value = virtualKey};
+        return {.kind = FormKeyDown, .value = key.kind, .item = key.digit};
     }
     static StationEvent editUser(const QString& text)
     {

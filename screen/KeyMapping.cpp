@@ -1,7 +1,5 @@
 #include "KeyMapping.h"
 
-#include "KeyHandling.h"
-
 #include <QGuiApplication>
 #include <QKeyEvent>
 
@@ -11,39 +9,55 @@ namespace {
 // and 0 is 19, whatever the layout or Shift make of the key.
 constexpr quint32 XKeycodeOne = 10;
 constexpr quint32 XKeycodeZero = 19;
+// Windows' virtual-key codes: of Enter, of Esc, and of the main keyboard's digits ('0'..'9').
+constexpr quint32 VkReturn = 13;
+constexpr quint32 VkEscape = 27;
 
 bool usesXKeycodes(const QString& platform)
 {
     return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
 }
 
-std::uint16_t digitOfXKeycode(quint32 keycode)
+std::optional<StationKey> digitOfXKeycode(quint32 keycode)
 {
     if (keycode == XKeycodeZero)
-        return '0';
+        return digitKey(0);
     if (keycode >= XKeycodeOne && keycode < XKeycodeZero)
-        return static_cast<std::uint16_t>('1' + (keycode - XKeycodeOne));
-    return 0;
+        return digitKey(static_cast<int>(keycode - XKeycodeOne) + 1);
+    return std::nullopt;
 }
 
-std::uint16_t enterOrEscape(int key)
+// Only the low byte of a virtual-key code names the key.
+std::optional<StationKey> ofVirtualKey(quint32 virtualKey)
+{
+    const quint32 key = virtualKey & 0xFF;
+    if (key == VkReturn)
+        return EnterKey;
+    if (key == VkEscape)
+        return EscapeKey;
+    if (key >= '0' && key <= '9')
+        return digitKey(static_cast<int>(key - '0'));
+    return std::nullopt;
+}
+
+std::optional<StationKey> enterOrEscape(int key)
 {
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        return VkReturn;
+        return EnterKey;
     if (key == Qt::Key_Escape)
-        return VkEscape;
-    return 0;
+        return EscapeKey;
+    return std::nullopt;
 }
 
 } // namespace
 
-std::uint16_t virtualKeyOf(const KeyStroke& stroke, const QString& platform)
+std::optional<StationKey> stationKeyOf(const KeyStroke& stroke, const QString& platform)
 {
     if (platform == QLatin1String("windows") && stroke.nativeVirtualKey != 0)
-        return static_cast<std::uint16_t>(stroke.nativeVirtualKey);
+        return ofVirtualKey(stroke.nativeVirtualKey);
 
-    if (const std::uint16_t code = enterOrEscape(stroke.key))
-        return code;
+    if (const auto key = enterOrEscape(stroke.key))
+        return key;
 
     if (usesXKeycodes(platform) && stroke.nativeScanCode != 0)
         return digitOfXKeycode(stroke.nativeScanCode);
@@ -52,13 +66,13 @@ std::uint16_t virtualKeyOf(const KeyStroke& stroke, const QString& platform)
     // keypad sends the same Qt keys with the keypad modifier and does not count.
     if (stroke.key >= Qt::Key_0 && stroke.key <= Qt::Key_9 &&
         !stroke.modifiers.testFlag(Qt::KeypadModifier))
-        return static_cast<std::uint16_t>('0' + (stroke.key - Qt::Key_0));
-    return 0;
+        return digitKey(stroke.key - Qt::Key_0);
+    return std::nullopt;
 }
 
-std::uint16_t virtualKeyOf(const QKeyEvent& event)
+std::optional<StationKey> stationKeyOf(const QKeyEvent& event)
 {
     const KeyStroke stroke{event.key(), event.modifiers(), event.nativeScanCode(),
                            event.nativeVirtualKey()};
-    return virtualKeyOf(stroke, QGuiApplication::platformName());
+    return stationKeyOf(stroke, QGuiApplication::platformName());
 }

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "StationKey.h"
+
 #include <QString>
 #include <Qt>
-#include <cstdint>
+#include <optional>
 
 class QKeyEvent;
 
-// What a key press is to the key handling of the station: the virtual-key code of the key
-// itself, whatever the layout and the modifiers make of it.
+// A key press as Qt reports it, with the system's own codes of the key.
 struct KeyStroke
 {
     int key = 0; // Qt::Key
@@ -16,10 +17,10 @@ struct KeyStroke
     quint32 nativeVirtualKey = 0;
 };
 
-// The code for the station: 13 for Enter, 27 for Esc, '0'..'9' for the digit keys of the main
-// keyboard (never the keypad), and on Windows the key's own virtual-key code for every key.
-// 0 for a key the station has no use for. `platform` is the Qt platform plugin's name.
-std::uint16_t virtualKeyOf(const KeyStroke& stroke, const QString& platform);
+// The station's key: Enter, Esc, or a digit key of the main keyboard (never the keypad), read
+// from the key itself, whatever the layout and the modifiers make of it; nothing for a key the
+// station has no use for. `platform` is the Qt platform plugin's name.
+std::optional<StationKey> stationKeyOf(const KeyStroke& stroke, const QString& platform);
 
 // The same for a real event, on the running platform.
-std::uint16_t virtualKeyOf(const QKeyEvent& event);
+std::optional<StationKey> stationKeyOf(const QKeyEvent& event);

@@ -115,8 +115,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::forwardKey(const QKeyEvent& event)
 {
-    if (const std::uint16_t virtualKey = virtualKeyOf(event))
-        emit stationEvent(StationEvent::key(virtualKey));
+    if (const std::optional<StationKey> key = stationKeyOf(event))
+        emit stationEvent(StationEvent::key(*key));
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -90,8 +90,8 @@ struct Run
 
     void answer(char digit)
     {
-        send(StationEvent::key(std::uint16_t(digit)));
-        send(StationEvent::key(VkReturn));
+        send(StationEvent::key(digitKey(digit - '0')));
+        send(StationEvent::key(EnterKey));
     }
 };
 
@@ -100,11 +100,11 @@ void wholeRun(benchmark::State& bench)
     for (auto _ : bench) {
         Run run;
         run.signInAndIdentify();
-        run.send(StationEvent::key(VkReturn)); // Start
+        run.send(StationEvent::key(EnterKey)); // Start
         run.answer('4');                       // the example
         for (int n = 1; n <= 36; ++n)
             run.answer(char('1' + n % 3));
-        run.send(StationEvent::key(VkReturn)); // the personal data: the finish
+        run.send(StationEvent::key(EnterKey)); // the personal data: the finish
         if (run.bytes.bytes.isEmpty() || run.errors.count) {
             bench.SkipWithError("the run wrote no report");
             break;

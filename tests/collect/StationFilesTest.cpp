@@ -80,7 +80,7 @@ private slots:
             r.startRun(QStringLiteral("B2"));
             r.answerUpTo(11);
             r.clock.advance(1000);
-            r.key('2');
+            r.key(digitKey(2));
         }
         {
             JournalRig next(root, systemFileSystem());

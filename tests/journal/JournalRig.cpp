@@ -24,9 +24,9 @@ QString JournalRig::fallback() const
     return store.fallbackFolder();
 }
 
-void JournalRig::key(int virtualKey)
+void JournalRig::key(StationKey key)
 {
-    send(StationEvent::key(static_cast<std::uint16_t>(virtualKey)));
+    send(StationEvent::key(key));
 }
 
 void JournalRig::startRun(const QString& code, const QString& name)
@@ -35,15 +35,15 @@ void JournalRig::startRun(const QString& code, const QString& name)
     send(StationEvent{StationEvent::OKButtonClick});
     send(StationEvent::editUser(code));
     send(StationEvent::editPassword(name));
-    key(VkReturn);
+    key(EnterKey);
 }
 
 void JournalRig::answer(int point)
 {
     clock.advance(1000);
-    key('0' + point);
+    key(digitKey(point));
     clock.advance(1000);
-    key(VkReturn);
+    key(EnterKey);
 }
 
 void JournalRig::answerUpTo(int last)

@@ -25,7 +25,7 @@ public:
     QString fallback() const;
 
     void send(const StationEvent& event) { core.station.handle(event); }
-    void key(int virtualKey);
+    void key(StationKey key);
     // Start-up, the About box's OK (no operator), the respondent's code and name, Enter.
     void startRun(const QString& code, const QString& name = QStringLiteral("Ёлкина А.Б."));
     // Chooses the point by its key a second after the step is shown, and Enter after another.

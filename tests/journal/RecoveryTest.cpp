@@ -96,7 +96,7 @@ class RecoveryTest : public QObject
             r.send(StationEvent::personalText(2, QStringLiteral("Инженер")));
         } else if (chosen) {
             r.clock.advance(1000);
-            r.key('0' + (step == 0 ? 4 : points.at(step - 1)));
+            r.key(digitKey(step == 0 ? 4 : points.at(step - 1)));
         }
     }
 

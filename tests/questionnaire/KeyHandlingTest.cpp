@@ -28,6 +28,16 @@ class KeyHandlingTest : public QObject
         return m;
     }
 
+    // A key as the rows give it: '0'..'9' a digit, 13 Enter, 27 Esc.
+    static StationKey keyOf(int code)
+    {
+        if (code == 13)
+            return EnterKey;
+        if (code == 27)
+            return EscapeKey;
+        return digitKey(code - '0');
+    }
+
 private slots:
     void keys_data()
     {
@@ -51,9 +61,6 @@ private slots:
         QTest::newRow("part 1, 1") << q << 7 << false << int('1') << int(KeyAction::Digit) << 1;
         QTest::newRow("0 is no point") << q << 7 << false << int('0') << 0 << 0;
         QTest::newRow("8 is no point") << q << 7 << false << int('8') << 0 << 0;
-        QTest::newRow("keypad 1 (VK_NUMPAD1)") << q << 7 << false << 0x61 << 0 << 0;
-        QTest::newRow("high byte ignored")
-            << q << 7 << false << (0x200 | int('2')) << int(KeyAction::Digit) << 2;
         QTest::newRow("part 3, 5") << q << 5 << false << int('5') << int(KeyAction::Digit) << 5;
         QTest::newRow("part 3, 6") << q << 5 << false << int('6') << 0 << 0;
         QTest::newRow("part 4, 3") << q << 3 << false << int('3') << int(KeyAction::Digit) << 3;
@@ -75,7 +82,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, digit);
         const ScreenModel m = screenWith(phase, points, continueEnabled);
-        const KeyAction action = classifyKey(m, static_cast<std::uint16_t>(key));
+        const KeyAction action = classifyKey(m, keyOf(key));
         QCOMPARE(int(action.kind), kind);
         QCOMPARE(action.digit, digit);
     }

@@ -288,11 +288,11 @@ private slots:
         r.type(QStringLiteral("7"), QStringLiteral("Сидоров"));
         r.station.BtnEnterClick();
         while (r.state.StepNo < step && r.screen.phase != ScreenPhase::Finished) {
-            r.station.FormKeyDown('2');
-            r.station.FormKeyDown(VkReturn);
+            r.station.FormKeyDown(digitKey(2));
+            r.station.FormKeyDown(EnterKey);
         }
         if (step < 37)
-            r.station.FormKeyDown('3');
+            r.station.FormKeyDown(digitKey(3));
         const ScreenPhase phase = r.screen.phase;
         const int pressed = r.screen.survey.scale.PressedPoint();
         const QStringList reportCalls = r.report.calls;
@@ -323,25 +323,25 @@ private slots:
     void keysDriveTheRun()
     {
         Rig r;
-        r.station.FormKeyDown(VkReturn); // passes the empty sign-in
+        r.station.FormKeyDown(EnterKey); // passes the empty sign-in
         r.type(QStringLiteral("7"), QStringLiteral("Сидоров"));
-        r.station.FormKeyDown(VkReturn);
+        r.station.FormKeyDown(EnterKey);
         QCOMPARE(r.screen.phase, ScreenPhase::Questionnaire);
 
-        r.station.FormKeyDown(VkReturn); // nothing chosen yet
+        r.station.FormKeyDown(EnterKey); // nothing chosen yet
         QCOMPARE(r.state.StepNo, 0);
-        r.station.FormKeyDown('0' + 6);
+        r.station.FormKeyDown(digitKey(6));
         QVERIFY(r.screen.survey.bbContinue.enabled);
-        r.station.FormKeyDown(VkReturn);
+        r.station.FormKeyDown(EnterKey);
         for (int n = 1; n <= 36; ++n) {
-            r.station.FormKeyDown('3' | 0x100); // only the low 8 bits count
+            r.station.FormKeyDown(digitKey(3));
             QCOMPARE(r.state.run.answers[n], 3);
-            r.station.FormKeyDown(VkReturn);
+            r.station.FormKeyDown(EnterKey);
         }
         QCOMPARE(r.state.StepNo, 37);
-        r.station.FormKeyDown(VkReturn); // Enter twice after step 36 finishes at once
+        r.station.FormKeyDown(EnterKey); // Enter twice after step 36 finishes at once
         QCOMPARE(r.screen.phase, ScreenPhase::Finished);
-        r.station.FormKeyDown(VkEscape);
+        r.station.FormKeyDown(EscapeKey);
         QVERIFY(!r.screen.closeRequested);
     }
 
@@ -351,7 +351,7 @@ private slots:
     {
         Rig r;
         QList<bool>& guard = r.platform.guardSwitches;
-        const auto key = [&](std::uint16_t vk) { r.station.handle(StationEvent::key(vk)); };
+        const auto key = [&](StationKey k) { r.station.handle(StationEvent::key(k)); };
         r.station.handle(StationEvent{StationEvent::FormCreate});
         r.station.handle(StationEvent::systemCommand(AboutCommand));
         QCOMPARE(guard, QList<bool>{});
@@ -359,13 +359,13 @@ private slots:
         QCOMPARE(guard, QList<bool>{true});
         r.station.handle(StationEvent::editUser(QStringLiteral("7")));
         r.station.handle(StationEvent::editPassword(QStringLiteral("Сидоров")));
-        key(VkReturn);
+        key(EnterKey);
         for (int n = 0; n <= 36; ++n) {
-            key('1');
-            key(VkReturn);
+            key(digitKey(1));
+            key(EnterKey);
         }
         QCOMPARE(guard, QList<bool>{true});
-        key(VkReturn);
+        key(EnterKey);
         QCOMPARE(r.screen.phase, ScreenPhase::Finished);
         QCOMPARE(guard, (QList<bool>{true, false}));
 
@@ -407,7 +407,7 @@ private slots:
     void escapeClosesOnTheSignInScreens()
     {
         Rig r;
-        r.station.FormKeyDown(VkEscape);
+        r.station.FormKeyDown(EscapeKey);
         QVERIFY(r.screen.closeRequested);
     }
 

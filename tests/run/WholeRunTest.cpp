@@ -51,10 +51,7 @@ class WholeRunTest : public QObject
 
         void send(const StationEvent& event) { core.station.handle(event); }
         void send(StationEvent::Kind kind) { send(StationEvent{kind}); }
-        void key(int virtualKey)
-        {
-            send(StationEvent::key(static_cast<std::uint16_t>(virtualKey)));
-        }
+        void key(StationKey key) { send(StationEvent::key(key)); }
 
         // Each choice and field of the panel, as its radio buttons and fields report them.
         void enterPersonalData(const PersonalData& data)
@@ -82,16 +79,16 @@ private slots:
         r.send(StationEvent::OKButtonClick);
         r.send(StationEvent::editUser(QStringLiteral("К-17")));
         r.send(StationEvent::editPassword(QStringLiteral("Ёлкина А.Б.")));
-        r.key(VkReturn);
+        r.key(EnterKey);
 
-        r.key('4'); // the example
-        r.key(VkReturn);
+        r.key(digitKey(4)); // the example
+        r.key(EnterKey);
         for (int n = 1; n <= 36; ++n) {
             // Half by the mouse, half by the keyboard.
             if (n % 2)
                 r.send(StationEvent::answerClick(answers.at(n - 1)));
             else
-                r.key('0' + answers.at(n - 1));
+                r.key(digitKey(answers.at(n - 1)));
             r.send(StationEvent::bbContinueClick);
         }
         r.enterPersonalData(SampleRespondent::everyChoice());
@@ -118,11 +115,11 @@ private slots:
         r.send(StationEvent::editUser(QStringLiteral("A1")));
         r.send(StationEvent::editPassword(QStringLiteral("Петров")));
         r.send(StationEvent::BtnEnterClick);
-        r.key('1');
-        r.key(VkReturn);
+        r.key(digitKey(1));
+        r.key(EnterKey);
         for (int n = 1; n <= 37; ++n) {
-            r.key('1');
-            r.key(VkReturn);
+            r.key(digitKey(1));
+            r.key(EnterKey);
         }
         QCOMPARE(r.screen.phase, ScreenPhase::Finished);
         // Under its code in the fallback folder, and one message says where.

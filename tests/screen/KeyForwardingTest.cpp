@@ -75,8 +75,10 @@ void KeyForwardingTest::mapping_data()
         << windows << int(Qt::Key_Exclam) << shift << 2u << 0x31u << 0x31;
     QTest::newRow("windows Russian Shift+3")
         << windows << numeroSign << shift << 4u << 0x33u << 0x33;
-    QTest::newRow("windows numpad 1")
-        << windows << int(Qt::Key_1) << keypad << 79u << 0x61u << 0x61;
+    QTest::newRow("windows numpad 1") << windows << int(Qt::Key_1) << keypad << 79u << 0x61u << 0;
+    QTest::newRow("windows letter A") << windows << int(Qt::Key_A) << none << 30u << 0x41u << 0;
+    QTest::newRow("windows high byte ignored")
+        << windows << int(Qt::Key_2) << none << 3u << 0x232u << int('2');
     QTest::newRow("windows Enter") << windows << int(Qt::Key_Return) << none << 28u << 13u << 13;
     QTest::newRow("windows Esc") << windows << int(Qt::Key_Escape) << none << 1u << 27u << 27;
 
@@ -99,7 +101,14 @@ void KeyForwardingTest::mapping()
     QFETCH(int, expected);
 
     const KeyStroke stroke{key, modifiers, scanCode, virtualKey};
-    QCOMPARE(int(virtualKeyOf(stroke, platform)), expected);
+    // The station's key as the rows give it: '0'..'9' a digit, 13 Enter, 27 Esc, 0 none.
+    const std::optional<StationKey> got = stationKeyOf(stroke, platform);
+    int code = 0;
+    if (got)
+        code = got->kind == StationKey::Enter    ? 13
+               : got->kind == StationKey::Escape ? 27
+                                                 : '0' + got->digit;
+    QCOMPARE(code, expected);
 }
 
 void KeyForwardingTest::digitInFieldChoosesAndTypes()

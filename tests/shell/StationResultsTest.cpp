@@ -47,8 +47,8 @@ class StationResultsTest : public QObject
         events.send(StationEvent::editPassword(QStringLiteral("Петров П.П.")));
         events.send(StationEvent{StationEvent::BtnEnterClick});
         for (int n = 0; n <= 37; ++n) {
-            events.send(StationEvent::key('1'));
-            events.send(StationEvent::key(VkReturn));
+            events.send(StationEvent::key(digitKey(1)));
+            events.send(StationEvent::key(EnterKey));
         }
     }
 
@@ -130,8 +130,8 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         for (int n = 0; n <= 37; ++n) {
-            station.events().send(StationEvent::key('1'));
-            station.events().send(StationEvent::key(VkReturn));
+            station.events().send(StationEvent::key(digitKey(1)));
+            station.events().send(StationEvent::key(EnterKey));
         }
         QCOMPARE(station.screen().phase, ScreenPhase::Finished);
         QTest::qWait(100);
