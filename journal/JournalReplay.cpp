@@ -27,6 +27,7 @@ JournalReplay JournalReplay::read(const QByteArray& bytes)
         }
         if (event->kind == RunEvent::Opened) {
             replay.opened = true;
+            run.id = opening.id;
             run.code = opening.code;
             run.name = opening.name;
             run.date = opening.date;

@@ -7,7 +7,7 @@
 #include <QList>
 
 // A run as its journal tells it, read back line by line: the record as far as the run went
-// (code, name, date and start time; every point chosen, 0 where none was; the personal data as
+// (id, code, name, date and start time; every point chosen, 0 where none was; the personal data as
 // the panel last held them, if it was shown) and its events. Reading stops at the first line
 // that is not whole or not one of the journal's: what a power cut leaves at the end of a file.
 struct JournalReplay

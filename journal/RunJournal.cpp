@@ -41,6 +41,7 @@ void RunJournal::observe(const RunEvent& event, const RunRecord& run)
         m_lines = line;
         m_code = run.code;
         m_inFallback = false;
+        m_givenUpAside = false;
         m_laterNotice.clear();
         const QString results = m_store.resultsFolder();
         const QString fallback = m_store.fallbackFolder();
@@ -63,10 +64,11 @@ void RunJournal::observe(const RunEvent& event, const RunRecord& run)
     m_events << event;
     m_lines += line;
     if (event.kind == RunEvent::Finished) {
-        // The times first: the journal's last line says that all of the run is on disk.
+        // The line that names the report first: from then on the run is a finished one, whatever
+        // stops the station (its times are written at the next start if they are missing).
+        write(line);
         if (!event.text.isEmpty())
             writeTimes(event.text, run);
-        write(line);
         close(event.text);
         return;
     }
@@ -104,21 +106,43 @@ void RunJournal::write(const QByteArray& line)
 {
     if (!m_file)
         return;
-    if (m_file->append(line))
+    const bool written = m_file->append(line);
+    // A file whose folder was removed or renamed takes the lines still, and loses them with it.
+    const bool gone = written && !QFileInfo::exists(m_file->path());
+    if (written && !gone)
         return;
     const QString failed = m_file->path();
     m_givenUp = std::move(m_file);
     const QString fallback = m_store.fallbackFolder();
     if (!m_inFallback && openIn(fallback)) {
         m_inFallback = true;
-        m_laterNotice = QStringLiteral("Журнал прохождения не удалось дописать в файле %1. Он "
-                                       "продолжен в папке %2")
-                            .arg(ResultFiles::shownPath(failed), ResultFiles::shownPath(fallback));
+        supersede(failed);
+        m_laterNotice =
+            (gone ? QStringLiteral("Журнал прохождения %1 пропал: его папку удалили или "
+                                   "переименовали. Он продолжен в папке %2")
+                  : QStringLiteral("Журнал прохождения не удалось дописать в файле %1. Он "
+                                   "продолжен в папке %2"))
+                .arg(ResultFiles::shownPath(failed), ResultFiles::shownPath(fallback));
         return;
     }
     m_laterNotice = QStringLiteral("Журнал прохождения не удалось дописать в файле %1: он "
                                    "неполон. Отчёт записан как обычно")
                         .arg(ResultFiles::shownPath(failed));
+}
+
+// The journal left behind holds a part of the run that the new one holds whole: it is put aside,
+// so that the run is recovered from the other alone. Where it cannot be renamed the recovery
+// tells the two apart by the run's id.
+void RunJournal::supersede(const QString& left)
+{
+    const std::optional<QString> stem =
+        ResultFiles::stemOf(QFileInfo(left).fileName(), Kind::OpenJournal);
+    if (!stem)
+        return;
+    const QString aside =
+        QFileInfo(left).dir().filePath(ResultFiles::fileName(*stem, Kind::SupersededJournal));
+    if (QFileInfo::exists(left) && m_store.moveKeepingEarlier(left, aside))
+        m_givenUpAside = true;
 }
 
 void RunJournal::writeTimes(const QString& report, const RunRecord& run)
@@ -143,7 +167,7 @@ void RunJournal::close(const QString& report)
         const QString open = (*file)->path();
         (*file)->close();
         file->reset();
-        if (stem) {
+        if (stem && !(file == &m_givenUp && m_givenUpAside)) {
             m_store.moveKeepingEarlier(
                 open, QFileInfo(open).dir().filePath(ResultFiles::fileName(*stem, Kind::Journal)));
         }

@@ -16,8 +16,9 @@ class ReportStore;
 // journal takes the report's stem ("<code>.ZK.journal.txt"). A journal still open at the next
 // start is a run that never ended: InterruptedRuns recovers it.
 //
-// Where the results folder cannot take the journal (not writable, full, a share gone), it goes
-// to the fallback folder, as a report does, the lines so far included; the operator is told
+// Where the results folder cannot take the journal (not writable, full, a share gone, the
+// folder removed or renamed under it), it goes to the fallback folder, as a report does, the
+// lines so far included, and the one left behind is put aside as superseded; the operator is told
 // once. A line that cannot be written anywhere is lost, but the run goes on: its report is
 // written at the finish as ever.
 class RunJournal final : public RunObserver
@@ -35,6 +36,7 @@ public:
 private:
     bool openIn(const QString& folder);
     void write(const QByteArray& line);
+    void supersede(const QString& left);
     void writeTimes(const QString& report, const RunRecord& run);
     void close(const QString& report);
     void tell(const QString& message);
@@ -50,6 +52,8 @@ private:
     QByteArray m_lines; // all of the run's lines, for a journal that moves to the fallback folder
     QString m_code;
     bool m_inFallback = false;
+    bool m_givenUpAside = false; // renamed as superseded: it keeps that name
+
     bool m_told = false;
     QString m_laterNotice; // told at the finish, not in front of the respondent
 };

@@ -23,6 +23,8 @@ QString suffix(Kind kind)
         return QStringLiteral(".ZK.interrupted.journal.txt");
     case Kind::OpenJournal:
         return QStringLiteral(".ZK.open.journal.txt");
+    case Kind::SupersededJournal:
+        return QStringLiteral(".ZK.superseded.journal.txt");
     }
     return QString();
 }

@@ -20,10 +20,13 @@ enum class Kind
     Journal,            // <stem>.ZK.journal.txt: the journal of a finished run
     InterruptedJournal, // <stem>.ZK.interrupted.journal.txt: kept beside its interrupted report
     OpenJournal,        // <stem>.ZK.open.journal.txt: a run under way, or one that never ended
+    // <stem>.ZK.superseded.journal.txt: the part of a run's journal left behind when it moved to
+    // another folder, the whole run so far with it; the run is recovered from the other.
+    SupersededJournal,
 };
 inline constexpr Kind AllKinds[] = {
-    Kind::Report,  Kind::InterruptedReport,  Kind::Times,      Kind::InterruptedTimes,
-    Kind::Journal, Kind::InterruptedJournal, Kind::OpenJournal};
+    Kind::Report,  Kind::InterruptedReport,  Kind::Times,       Kind::InterruptedTimes,
+    Kind::Journal, Kind::InterruptedJournal, Kind::OpenJournal, Kind::SupersededJournal};
 
 QString suffix(Kind kind);
 QString fileName(const QString& stem, Kind kind);

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QTimer>
 
 namespace {
@@ -34,7 +36,8 @@ StationApplication::StationApplication(const Paths& paths, FileSystem& files,
       m_journal(m_store, files, m_runErrors),
       m_core(StationPorts{m_report, m_clock, m_platform->platform(), m_credentials, m_errors,
                           &m_journal, StepMachine::Saving::AfterThankYou, &m_store}),
-      m_events(m_form, m_core), m_about(new TAboutBox(m_settings.aboutTexts(), &m_form))
+      m_events(m_form, m_core), m_about(new TAboutBox(m_settings.aboutTexts(), &m_form)),
+      m_dataFolder(paths.fallback)
 {
     connect(m_platform->windowMenuSignals(), &WindowMenuSignals::commandChosen, &m_form,
             &TForm1::systemCommand);
@@ -52,6 +55,9 @@ StationApplication::StationApplication(const Paths& paths, FileSystem& files,
 
 StationApplication::~StationApplication()
 {
+    m_stopRecovery = true;
+    if (m_recovery.joinable())
+        m_recovery.join();
     quitting();
 }
 
@@ -68,13 +74,55 @@ void StationApplication::start()
     QTimer::singleShot(0, this, &StationApplication::recoverInterruptedRuns);
 }
 
+// On a thread of its own: thousands of journals take seconds, and the window stays responsive
+// meanwhile, a line at its foot telling how far the recovery has got. The operator hears of the
+// outcome as before, once the sign-in has passed.
 void StationApplication::recoverInterruptedRuns()
 {
-    const InterruptedRuns::Outcome outcome =
-        InterruptedRuns(m_store, m_files, m_clock, RegionalFormats::fromSystem()).recover();
-    const QString message = InterruptedRuns::message(outcome);
+    m_recovery = std::thread([this, formats = RegionalFormats::fromSystem()] {
+        const InterruptedRuns recovery(m_store, m_files, m_clock, formats,
+                                       RecoveryMemory(m_dataFolder));
+        QElapsedTimer sinceShown;
+        sinceShown.start();
+        const auto progress = [&](int done, int total) {
+            if (sinceShown.elapsed() < 200)
+                return;
+            sinceShown.restart();
+            QMetaObject::invokeMethod(
+                this, [this, done, total] { showRecoveryProgress(done, total); },
+                Qt::QueuedConnection);
+        };
+        const InterruptedRuns::Outcome outcome = recovery.recover(progress, &m_stopRecovery);
+        QMetaObject::invokeMethod(
+            this,
+            [this, message = InterruptedRuns::message(outcome), lost = !outcome.complete()] {
+                tellRecovered(message, lost);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void StationApplication::showRecoveryProgress(int done, int total)
+{
+    if (!m_recoveryProgress) {
+        m_recoveryProgress = new QLabel(&m_form);
+        m_recoveryProgress->setAutoFillBackground(true);
+        m_recoveryProgress->setMargin(4);
+    }
+    m_recoveryProgress->setText(
+        QStringLiteral("Восстановление прерванных прохождений: %1 из %2").arg(done).arg(total));
+    m_recoveryProgress->adjustSize();
+    m_recoveryProgress->move(0, m_form.height() - m_recoveryProgress->height());
+    m_recoveryProgress->raise();
+    m_recoveryProgress->show();
+}
+
+void StationApplication::tellRecovered(const QString& message, bool somethingLost)
+{
+    if (m_recoveryProgress)
+        m_recoveryProgress->hide();
     if (!message.isEmpty())
-        m_events.send(StationEvent::interruptedRunsRecovered(message, !outcome.complete()));
+        m_events.send(StationEvent::interruptedRunsRecovered(message, somethingLost));
 }
 
 void StationApplication::tellResultsProblem()

@@ -16,9 +16,12 @@
 #include "SystemFileSystem.h"
 
 #include <QObject>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 class MaximisedWindow;
+class QLabel;
 
 // Everything one station is made of, created in start-up order: the main window first, then its
 // platform layer, the core behind it and the path of events between them, and the hidden About
@@ -64,6 +67,8 @@ private:
     void quitting();
     void tellResultsProblem();
     void recoverInterruptedRuns();
+    void showRecoveryProgress(int done, int total);
+    void tellRecovered(const QString& message, bool somethingLost);
 
     FileSystem& m_files;
     InstallationSettings m_settings;
@@ -83,4 +88,10 @@ private:
     EventPath m_events;
     TAboutBox* m_about;
     bool m_finishShown = false;
+    QString m_dataFolder;
+    QLabel* m_recoveryProgress = nullptr; // owned by the window
+    // The recovery of interrupted runs, off the window's thread; stopped and waited for first
+    // when the station ends.
+    std::atomic_bool m_stopRecovery = false;
+    std::thread m_recovery;
 };

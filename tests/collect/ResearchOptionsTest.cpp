@@ -82,10 +82,11 @@ private slots:
             r.answerUpTo(11);
         }
         JournalRig next(root, systemFileSystem());
-        QCOMPARE(InterruptedRuns(next.store, systemFileSystem(), next.clock, next.formats)
-                     .recover()
-                     .runs.size(),
-                 1);
+        QCOMPARE(
+            InterruptedRuns(next.store, systemFileSystem(), next.clock, next.formats, next.memory)
+                .recover()
+                .runs.size(),
+            1);
     }
 
     void filtersChooseTheRowsOfEveryOutput_data()

@@ -84,7 +84,8 @@ private slots:
         }
         {
             JournalRig next(root, systemFileSystem());
-            QCOMPARE(InterruptedRuns(next.store, systemFileSystem(), next.clock, next.formats)
+            QCOMPARE(InterruptedRuns(next.store, systemFileSystem(), next.clock, next.formats,
+                                     next.memory)
                          .recover()
                          .runs.size(),
                      1);

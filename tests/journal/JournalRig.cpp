@@ -10,7 +10,7 @@ JournalRig::JournalRig(const QString& root, FileSystem& files)
     : store(root + QStringLiteral("/Results"), root + QStringLiteral("/spare"), files),
       report(clock, formats, store, errors), journal(store, files, errors),
       core(StationPorts{report, clock, platform.platform(), credentials, errors, &journal}),
-      m_root(root)
+      memory(root + QStringLiteral("/station")), m_root(root)
 {
 }
 

@@ -3,6 +3,7 @@
 #include "FakePlatform.h"
 #include "FixedClock.h"
 #include "RecordingErrorBox.h"
+#include "RecoveryMemory.h"
 #include "Report.h"
 #include "ReportStore.h"
 #include "RunJournal.h"
@@ -49,6 +50,8 @@ public:
     Report report;
     RunJournal journal;
     StationCore core;
+    // In the station's own data folder, apart from the others.
+    RecoveryMemory memory;
 
 private:
     QString m_root;

@@ -26,7 +26,8 @@ QStringList reportLines(const QString& path)
     return lines;
 }
 
-// Every file under a folder and what it holds: what a kill at that moment leaves.
+// Every file under a folder and what it holds: what a kill at that moment leaves. The station's
+// own data folder is not the runs'.
 using Snapshot = QMap<QString, QByteArray>;
 
 Snapshot snapshot(const QString& root)
@@ -35,7 +36,9 @@ Snapshot snapshot(const QString& root)
     QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        files.insert(QDir(root).relativeFilePath(path), JournalRig::contents(path));
+        const QString name = QDir(root).relativeFilePath(path);
+        if (!name.startsWith(QStringLiteral("station/")))
+            files.insert(name, JournalRig::contents(path));
     }
     return files;
 }
@@ -102,7 +105,7 @@ class RecoveryTest : public QObject
 
     static InterruptedRuns recovery(JournalRig& r)
     {
-        return InterruptedRuns(r.store, systemFileSystem(), r.clock, r.formats);
+        return InterruptedRuns(r.store, systemFileSystem(), r.clock, r.formats, r.memory);
     }
 
     // The fixture's lines of a finished report of SampleRespondent.
@@ -226,35 +229,46 @@ private slots:
     {
         QTest::addColumn<int>("rename");
         QTest::addColumn<bool>("interrupted");
-        QTest::newRow("before the report takes its name") << 1 << true;
-        QTest::newRow("before the times take theirs") << 2 << false;
-        QTest::newRow("before the journal takes its own") << 3 << false;
+        QTest::addColumn<bool>("elsewhere"); // the next start in another locale, the folders moved
+        QTest::newRow("before the report takes its name") << 1 << true << false;
+        QTest::newRow("before the times take theirs") << 2 << false << false;
+        QTest::newRow("before the journal takes its own") << 3 << false << false;
+        QTest::newRow("before the report takes its name, elsewhere") << 1 << true << true;
+        QTest::newRow("before the times take theirs, elsewhere") << 2 << false << true;
+        QTest::newRow("before the journal takes its own, elsewhere") << 3 << false << true;
     }
 
     // The station dies between the steps of the finish. Until the report has its name the run
     // is recovered whole, as interrupted; once it has, the next start leaves exactly what a
-    // finish leaves, the report byte for byte.
+    // finish leaves, the report byte for byte, in whatever locale and wherever the folders are
+    // then.
     void stoppedInTheFinalSave()
     {
         QFETCH(int, rename);
         QFETCH(bool, interrupted);
-        const QTemporaryDir dir;
+        QFETCH(bool, elsewhere);
+        const QTemporaryDir first;
+        const QTemporaryDir moved;
+        const QTemporaryDir& dir = elsewhere ? moved : first;
         Snapshot atStop;
         Snapshot finished;
         {
             StoppingFileSystem files;
             files.stopAt = rename;
-            files.beforeStop = [&] { atStop = snapshot(dir.path()); };
-            JournalRig r(dir.path(), files);
+            files.beforeStop = [&] { atStop = snapshot(first.path()); };
+            JournalRig r(first.path(), files);
             runUntil(r, Resource::PersonalDataStep, false);
             r.send(StationEvent{StationEvent::bbContinueClick});
             QCOMPARE(r.core.screen.phase, ScreenPhase::Finished);
         }
-        finished = snapshot(dir.path());
+        finished = snapshot(first.path());
         QVERIFY(!atStop.isEmpty());
         restore(dir.path(), atStop);
 
         JournalRig next(dir.path(), systemFileSystem());
+        if (elsewhere)
+            next.formats =
+                RegionalFormats::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         const InterruptedRuns::Outcome outcome = recovery(next).recover();
         QVERIFY(outcome.complete());
         Snapshot after = snapshot(dir.path());
