@@ -233,8 +233,9 @@ void addFlagsColumn(std::vector<Column>& columns)
 {
     add(columns, "flags", ColumnType::Text,
         QStringLiteral("Пометки об отчёте через «; »: баллы, которых не дают ответы, код, "
-                       "который есть и в других отчётах, или файл времён ответов, который не "
-                       "взят; пусто, если пометок нет"),
+                       "который есть и в других отчётах, файл времён ответов, который не "
+                       "взят, или прохождение, которое есть и в другом отчёте; пусто, если "
+                       "пометок нет"),
         [](const CollectedReport& r) {
             QStringList flags;
             for (const ReportFlag& flag : r.flags) {
