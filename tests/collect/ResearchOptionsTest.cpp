@@ -165,10 +165,15 @@ private slots:
         QTemporaryDir out;
         const QString table = out.filePath("table.csv");
         const QString summaryFile = out.filePath("summary.csv");
-        const CommandOutcome o =
-            collect({"--only-finished", "--exclude-flagged", "--latest-per-code", "--by",
-                     "sex_code", "-o", table, "--summary-file", summaryFile, m_results});
+        const CommandOutcome o = collect({"--only-finished", "--exclude-flagged",
+                                          "--latest-per-code", "--by", "sex_code", "-o", table,
+                                          "--summary-file", summaryFile, "--summary", m_results});
         QCOMPARE(o.status, int(CollectCommand::AllRead));
+        // The summary for reading repeats per group under a title.
+        const QString summary = QString::fromUtf8(o.out);
+        QVERIFY2(summary.startsWith(QStringLiteral("Все отчёты (5)\nШкала")), qPrintable(summary));
+        QVERIFY(summary.contains(QStringLiteral("\nsex_code = 1 «Мужской» (2)\nШкала")));
+        QVERIFY(summary.contains(QStringLiteral("\nsex_code = 2 «Женский» (3)\nШкала")));
 
         QFile file(summaryFile);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -149,6 +149,25 @@ private slots:
                      e.attributes.value("x1") == e.attributes.value("x2");
         QCOMPARE(worse, 1); // one axis, scale 5's
         QCOMPARE(in(svg, "", "text").last().text, QStringLiteral("Использовано отчётов: 3"));
+        // Each axis is marked in its own points and named under it.
+        QList<QStringList> axes;
+        for (const Element& e : svg) {
+            if (!e.group.startsWith(QLatin1String("axis")))
+                continue;
+            if (e.attributes.value("class") == QLatin1String("point")) {
+                if (axes.isEmpty() || e.text == QLatin1String("1"))
+                    axes << QStringList();
+                axes.back() << e.text;
+            }
+        }
+        QCOMPARE(axes.size(), 7);
+        for (int k = 0; k < 7; ++k) {
+            QStringList points;
+            for (int v = 1; v <= Scales::maximum(k); ++v)
+                points << QString::number(v);
+            QCOMPARE(axes[k], points);
+            QVERIFY(words.contains(Scales::name(k).section(' ', 0, 0)));
+        }
     }
 
     // Scales of 7, 5 and 3 points meet on one scale: the same share stands at the same height,
