@@ -34,8 +34,10 @@ class KeyboardLayouts
 {
 public:
     virtual ~KeyboardLayouts() = default;
-    // Loads and activates the layout; a layout the system does not have is left alone.
+    // Loads and activates the layout, for the station's life where the user has none.
     virtual void activate(KeyboardLayout layout) = 0;
+    // The layouts and the active one as the station found them, and nothing it loaded.
+    virtual void giveBack() = 0;
 };
 
 class Taskbar

@@ -126,6 +126,7 @@ void Station::FormClose()
         return;
     m_taskbarHidden = false;
     m_platform.taskbar.show();
+    m_platform.layouts.giveBack();
 }
 
 void Station::SystemCommand(int command)

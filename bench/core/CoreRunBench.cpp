@@ -27,6 +27,7 @@ class SilentPlatform final : public SoundPlayer,
 public:
     void play(Sound) override {}
     void activate(KeyboardLayout) override {}
+    void giveBack() override {}
     bool hide() override { return true; }
     void show() override {}
     void MoveMouseTo(std::uint16_t, std::uint16_t) override {}

@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <algorithm>
 
 namespace {
 
 constexpr QByteArrayView Keyword = "hidden";
+constexpr QByteArrayView KeyboardKeyword = "keyboard";
 // No station hides more panels than this; a longer record is damaged.
 constexpr qsizetype MaxIds = 64;
 
@@ -51,28 +53,58 @@ HiddenPanels::~HiddenPanels()
         static_cast<void>(m_guardian.release());
 }
 
-QByteArray HiddenPanels::line(const std::vector<unsigned long>& hidden)
+QByteArray HiddenPanels::line(const std::vector<unsigned long>& hidden, const QByteArray& keyboard)
 {
     QByteArray text(Keyword.data(), Keyword.size());
     for (const unsigned long id : hidden)
         text += ' ' + QByteArray::number(static_cast<qulonglong>(id), 16);
+    if (!keyboard.isEmpty())
+        text += ' ' + KeyboardKeyword.toByteArray() + ' ' + keyboard;
     return text + '\n';
 }
 
+namespace {
+
+// The words of a line of the record: the ids, and the keyboard's word after its keyword.
+bool split(QByteArrayView line, QList<QByteArray>& ids, QByteArray& keyboard)
+{
+    QList<QByteArray> words = line.trimmed().toByteArray().split(' ');
+    if (words.value(0) != Keyword)
+        return false;
+    if (const qsizetype at = words.indexOf(KeyboardKeyword.toByteArray()); at >= 0) {
+        if (at != words.size() - 2 || words.last().isEmpty())
+            return false;
+        keyboard = words.last();
+        words.resize(at);
+    }
+    ids = words.mid(1);
+    return true;
+}
+
+} // namespace
+
 std::optional<std::vector<unsigned long>> HiddenPanels::parse(QByteArrayView line)
 {
-    const QList<QByteArray> words = line.trimmed().toByteArray().split(' ');
-    if (words.value(0) != Keyword || words.size() > MaxIds + 1)
+    QList<QByteArray> words;
+    QByteArray keyboard;
+    if (!split(line, words, keyboard) || words.size() > MaxIds)
         return std::nullopt;
     std::vector<unsigned long> ids;
-    for (qsizetype i = 1; i < words.size(); ++i) {
+    for (const QByteArray& word : words) {
         bool ok = false;
-        const qulonglong id = words[i].toULongLong(&ok, 16);
+        const qulonglong id = word.toULongLong(&ok, 16);
         if (!ok || id == 0)
             return std::nullopt;
         ids.push_back(static_cast<unsigned long>(id));
     }
     return ids;
+}
+
+QByteArray HiddenPanels::keyboardOf(QByteArrayView line)
+{
+    QList<QByteArray> words;
+    QByteArray keyboard;
+    return parse(line) && split(line, words, keyboard) ? keyboard : QByteArray();
 }
 
 void HiddenPanels::Told::add(const char* data, qsizetype size)
@@ -106,28 +138,66 @@ void HiddenPanels::dropRecord(const QString& path, const QByteArray& told)
         QFile::remove(path);
 }
 
-std::vector<unsigned long> HiddenPanels::leftHidden() const
+const HiddenPanels::Left& HiddenPanels::left() const
 {
+    if (m_left.read)
+        return m_left;
+    m_left.read = true;
     if (m_keeping.recordPath.isEmpty() || QFileInfo(m_keeping.recordPath).isSymLink())
-        return {};
+        return m_left;
     QFile record(m_keeping.recordPath);
     if (!record.open(QIODevice::ReadOnly))
-        return {};
+        return m_left;
     // A damaged record names nothing.
-    return parse(record.read(4096)).value_or(std::vector<unsigned long>{});
+    const QByteArray line = record.read(4096);
+    m_left.hidden = parse(line).value_or(std::vector<unsigned long>{});
+    m_left.keyboard = keyboardOf(line);
+    return m_left;
+}
+
+std::vector<unsigned long> HiddenPanels::leftHidden() const
+{
+    return left().hidden;
+}
+
+QByteArray HiddenPanels::leftKeyboard() const
+{
+    return left().keyboard;
 }
 
 void HiddenPanels::note(const std::vector<unsigned long>& hidden)
 {
-    const QByteArray text = line(hidden);
-    if (!m_keeping.recordPath.isEmpty()) {
-        if (hidden.empty()) {
-            QFile::remove(m_keeping.recordPath);
-        } else if (QDir().mkpath(QFileInfo(m_keeping.recordPath).absolutePath())) {
-            writeRecord(m_keeping.recordPath, text);
-        }
+    left();
+    m_left.hidden.clear();
+    m_hidden = hidden;
+    keep();
+}
+
+void HiddenPanels::noteKeyboard(const QByteArray& found)
+{
+    left();
+    m_left.keyboard.clear();
+    m_keyboard = found;
+    keep();
+}
+
+void HiddenPanels::keep()
+{
+    std::vector<unsigned long> hidden = m_hidden;
+    for (const unsigned long id : m_left.hidden) {
+        if (std::find(hidden.begin(), hidden.end(), id) == hidden.end())
+            hidden.push_back(id);
     }
-    if (!hidden.empty() && !m_guardian)
+    const QByteArray keyboard = m_keyboard.isEmpty() ? m_left.keyboard : m_keyboard;
+    const bool nothing = hidden.empty() && keyboard.isEmpty();
+    const QByteArray text = line(hidden, keyboard);
+    if (!m_keeping.recordPath.isEmpty()) {
+        if (nothing)
+            QFile::remove(m_keeping.recordPath);
+        else if (QDir().mkpath(QFileInfo(m_keeping.recordPath).absolutePath()))
+            writeRecord(m_keeping.recordPath, text);
+    }
+    if (!nothing && !m_guardian)
         startGuardian();
     if (m_guardian && text != m_told) {
         m_guardian->write(text);

@@ -10,7 +10,8 @@
 
 class QProcess;
 
-// What the station has hidden of the desktop's panels (X docks, the Windows taskbar), kept where
+// What the station has hidden of the desktop's panels (X docks, the Windows taskbar), and the
+// keyboard as it found it before it changed it (X), kept where
 // it outlives the station: in a record file of the user's runtime folder, which the next start
 // reads, and with a guardian process (the station's own executable, run with
 // --taskbar-guardian) that gives the panels back as soon as the station's process ends, however
@@ -41,14 +42,21 @@ public:
     // What an earlier station left hidden when it ended without giving it back. A record that
     // is a link names nothing.
     std::vector<unsigned long> leftHidden() const;
+    // The keyboard as an earlier station found it (the platform's word), if it left it changed.
+    QByteArray leftKeyboard() const;
+    // The keyboard as this station found it, once it changes it; empty once it is given back.
+    void noteKeyboard(const QByteArray& found);
     // What is hidden now; empty once everything is shown again. The record is written as a new
     // file of the user's alone (0600) that takes the record's name: whatever had that name (a
     // link, say) is replaced, never written through.
     void note(const std::vector<unsigned long>& hidden);
 
-    // The record's one line, which the guardian is told too: "hidden" and the ids in hex.
-    static QByteArray line(const std::vector<unsigned long>& hidden);
+    // The record's one line, which the guardian is told too: "hidden" and the ids in hex, then,
+    // where the keyboard was changed, "keyboard" and the word of what was found.
+    static QByteArray line(const std::vector<unsigned long>& hidden,
+                           const QByteArray& keyboard = {});
     static std::optional<std::vector<unsigned long>> parse(QByteArrayView line);
+    static QByteArray keyboardOf(QByteArrayView line);
     // The guardian's last act: the record goes, unless a new station has written its own since
     // (it then holds another line than `told`).
     static void dropRecord(const QString& path, const QByteArray& told);
@@ -63,6 +71,7 @@ public:
         void add(const char* data, qsizetype size);
         const QByteArray& line() const { return m_line; }
         std::vector<unsigned long> hidden() const;
+        QByteArray keyboard() const { return keyboardOf(m_line); }
 
     private:
         QByteArray m_pending;
@@ -70,9 +79,23 @@ public:
     };
 
 private:
+    // What the record held when this station first looked: what an earlier station left, until
+    // this one takes it over (note, noteKeyboard). Kept in the record meanwhile, so that
+    // nothing an earlier station left is lost whatever happens first.
+    struct Left
+    {
+        std::vector<unsigned long> hidden;
+        QByteArray keyboard;
+        bool read = false;
+    };
+    const Left& left() const;
+    void keep();
     void startGuardian();
 
     Keeping m_keeping;
+    mutable Left m_left;
+    std::vector<unsigned long> m_hidden;
+    QByteArray m_keyboard;
     std::unique_ptr<QProcess> m_guardian;
     QByteArray m_told;
 };

@@ -15,6 +15,7 @@ class NoOpKeyboardLayouts final : public KeyboardLayouts
 {
 public:
     void activate(KeyboardLayout) override {}
+    void giveBack() override {}
 };
 
 class NoOpTaskbar final : public Taskbar

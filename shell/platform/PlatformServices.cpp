@@ -71,7 +71,6 @@ std::unique_ptr<PlatformServices> PlatformServices::create(QWidget* mainWindow,
                 X11Connection::open(X11SessionClaim::qtDisplayName())) {
             Display* display = connection->display();
             services->m_connection = connection;
-            services->m_layouts = std::make_unique<X11KeyboardLayouts>(display);
             // X windows live as long as their server: the record lives in the runtime folder,
             // which goes with the session, and names the display.
             services->m_hiddenPanels = std::make_unique<HiddenPanels>(HiddenPanels::Keeping{
@@ -80,6 +79,8 @@ std::unique_ptr<PlatformServices> PlatformServices::create(QWidget* mainWindow,
                                .arg(fileNamePart(connection->name()))),
                 keeping.guardianProgram, connection->name(), keeping.claimHolder});
             services->m_taskbar = std::make_unique<X11Taskbar>(display, *services->m_hiddenPanels);
+            services->m_layouts =
+                std::make_unique<X11KeyboardLayouts>(display, *services->m_hiddenPanels);
             services->m_pointer = std::make_unique<X11Pointer>(display);
             services->m_windowGuard = std::make_unique<X11WindowGuard>(display, mainWindow);
         }

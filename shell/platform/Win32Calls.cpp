@@ -62,12 +62,47 @@ bool isLayoutName(std::wstring_view name)
     return true;
 }
 
-bool activateKeyboardLayout(const std::wstring& name)
+std::vector<std::uintptr_t> loadedKeyboardLayouts()
+{
+    const int count = GetKeyboardLayoutList(0, nullptr);
+    std::vector<HKL> layouts(static_cast<std::size_t>(count > 0 ? count : 0));
+    const int got = layouts.empty() ? 0 : GetKeyboardLayoutList(count, layouts.data());
+    std::vector<std::uintptr_t> handles;
+    for (int i = 0; i < got; ++i)
+        handles.push_back(reinterpret_cast<std::uintptr_t>(layouts[static_cast<std::size_t>(i)]));
+    return handles;
+}
+
+std::uintptr_t activeKeyboardLayoutHandle()
+{
+    return reinterpret_cast<std::uintptr_t>(GetKeyboardLayout(0));
+}
+
+std::uintptr_t loadKeyboardLayout(const std::wstring& name)
 {
     if (!isLayoutName(name))
-        return false;
+        return 0;
     HKL layout = LoadKeyboardLayoutW(name.c_str(), KLF_ACTIVATE);
-    return layout && ActivateKeyboardLayout(layout, 0);
+    if (!layout || !ActivateKeyboardLayout(layout, 0))
+        return 0;
+    return reinterpret_cast<std::uintptr_t>(layout);
+}
+
+void activateKeyboardLayoutHandle(std::uintptr_t layout)
+{
+    if (layout)
+        ActivateKeyboardLayout(reinterpret_cast<HKL>(layout), 0);
+}
+
+void unloadKeyboardLayout(std::uintptr_t layout)
+{
+    if (layout)
+        UnloadKeyboardLayout(reinterpret_cast<HKL>(layout));
+}
+
+bool activateKeyboardLayout(const std::wstring& name)
+{
+    return loadKeyboardLayout(name) != 0;
 }
 
 std::wstring activeKeyboardLayout()

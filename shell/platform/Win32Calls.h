@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Win32 {
 
@@ -32,6 +33,13 @@ bool isLayoutName(std::wstring_view name);
 bool activateKeyboardLayout(const std::wstring& name);
 // The name of the layout active for the calling thread.
 std::wstring activeKeyboardLayout();
+// The layouts loaded for the user's input and the active one, as the system's handles; loading
+// a layout by name (activated; 0 when it cannot be), activating and unloading one by handle.
+std::vector<std::uintptr_t> loadedKeyboardLayouts();
+std::uintptr_t activeKeyboardLayoutHandle();
+std::uintptr_t loadKeyboardLayout(const std::wstring& name);
+void activateKeyboardLayoutHandle(std::uintptr_t layout);
+void unloadKeyboardLayout(std::uintptr_t layout);
 
 // When the window is minimised or hidden, or the foreground window is none of this process's,
 // restores and shows the window and makes `target` (the window itself, or one of its own on

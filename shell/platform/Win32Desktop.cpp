@@ -3,6 +3,8 @@
 #include "HiddenPanels.h"
 #include "Win32Calls.h"
 
+#include <algorithm>
+
 std::wstring Win32KeyboardLayouts::nameOf(KeyboardLayout layout)
 {
     switch (layout) {
@@ -14,9 +16,29 @@ std::wstring Win32KeyboardLayouts::nameOf(KeyboardLayout layout)
     return {};
 }
 
-void Win32KeyboardLayouts::activate(KeyboardLayout layout)
+void Win32KeyboardLayouts::activate(KeyboardLayout wanted)
 {
-    Win32::activateKeyboardLayout(nameOf(layout));
+    if (!m_found) {
+        m_found = true;
+        m_foundActive = Win32::activeKeyboardLayoutHandle();
+        m_foundLoaded = Win32::loadedKeyboardLayouts();
+    }
+    const std::uintptr_t layout = Win32::loadKeyboardLayout(nameOf(wanted));
+    if (layout &&
+        std::find(m_foundLoaded.begin(), m_foundLoaded.end(), layout) == m_foundLoaded.end() &&
+        std::find(m_loaded.begin(), m_loaded.end(), layout) == m_loaded.end())
+        m_loaded.push_back(layout);
+}
+
+void Win32KeyboardLayouts::giveBack()
+{
+    if (!m_found)
+        return;
+    Win32::activateKeyboardLayoutHandle(m_foundActive);
+    for (const std::uintptr_t layout : m_loaded)
+        Win32::unloadKeyboardLayout(layout);
+    m_loaded.clear();
+    m_found = false;
 }
 
 bool Win32Taskbar::hide()

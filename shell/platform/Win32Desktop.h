@@ -4,14 +4,25 @@
 
 #include "Platform.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+// A layout the user has not loaded is loaded for the station's life: giveBack() activates the
+// layout that was active at the first switch and unloads what the station loaded.
 class Win32KeyboardLayouts final : public KeyboardLayouts
 {
 public:
     void activate(KeyboardLayout layout) override;
+    void giveBack() override;
     // The system's name of the layout: eight hex digits ("00000419").
     static std::wstring nameOf(KeyboardLayout layout);
+
+private:
+    std::uintptr_t m_foundActive = 0;
+    bool m_found = false;
+    std::vector<std::uintptr_t> m_foundLoaded;
+    std::vector<std::uintptr_t> m_loaded;
 };
 
 class HiddenPanels;

@@ -4,6 +4,7 @@
 
 #include "HiddenPanels.h"
 #include "X11Connection.h"
+#include "X11KeyboardLayouts.h"
 #include "X11SessionClaim.h"
 #include "X11Taskbar.h"
 
@@ -42,14 +43,18 @@ int run(const QStringList& arguments)
         told.add(buffer, n);
     }
     const std::vector<unsigned long> hidden = told.hidden();
-    if (hidden.empty())
+    const auto keyboard = X11KeyboardLayouts::Found::fromWord(told.keyboard());
+    if (hidden.empty() && !keyboard)
         return 0;
     // The station's claim goes with its connection, a moment after its process.
     const auto claim = X11SessionClaim::take(displayName, arguments.value(3));
     if (!claim)
         return 0; // another station runs on the display now, and has the record
-    if (const auto connection = X11Connection::open(displayName))
+    if (const auto connection = X11Connection::open(displayName)) {
         X11Taskbar::mapDocks(connection->display(), hidden);
+        if (keyboard)
+            X11KeyboardLayouts::restore(connection->display(), *keyboard);
+    }
     HiddenPanels::dropRecord(recordPath, told.line());
     return 0;
 }

@@ -562,6 +562,20 @@ class StationRoadTest : public QObject
         QVERIFY2(m_desktop->isMapped(m_dock), "the panel was not shown again");
     }
 
+    // The server's keymap made of these layouts (as a desktop's keyboard settings do), this
+    // group of it locked.
+    void setKeymap(const QString& layouts, int group)
+    {
+        QProcess setup;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_server->displayName()));
+        setup.setProcessEnvironment(environment);
+        setup.start(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), layouts});
+        QVERIFY(setup.waitForFinished(10000));
+        QCOMPARE(m_desktop->layouts(), layouts.toLatin1());
+        m_desktop->lockGroup(group);
+    }
+
     // A fresh X server with a screen of this size, its keyboard layouts, a panel, and a fresh
     // installation of the station.
     void startDesktop(const QSize& screen)
@@ -576,15 +590,7 @@ class StationRoadTest : public QObject
 
         // Two layouts, so that switching between them shows; Russian active, so that start-up
         // has to switch to English.
-        QProcess layouts;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_server->displayName()));
-        layouts.setProcessEnvironment(environment);
-        layouts.start(QStringLiteral("setxkbmap"),
-                      {QStringLiteral("-layout"), QStringLiteral("us,ru")});
-        QVERIFY(layouts.waitForFinished(10000));
-        QCOMPARE(m_desktop->layouts(), QByteArray("us,ru"));
-        m_desktop->lockGroup(1);
+        STEP(setKeymap(QStringLiteral("us,ru"), 1));
 
         m_dock = m_desktop->makeDock();
         QVERIFY(m_desktop->isMapped(m_dock));
@@ -1208,6 +1214,8 @@ private slots:
 
     // The respondent's code is typed in English and the name in Russian, by the same keys of the
     // keyboard, whichever way each field is entered: the report's file takes the Latin code.
+    // Every key goes through XTEST as it is (xdotool's keys would lock a group of their own
+    // for a moment).
     void layoutFollowsTheField()
     {
         QFETCH(bool, byTab);
@@ -1217,18 +1225,23 @@ private slots:
         // The code's field has the focus; the keys T, 0, 0, 3.
         m_desktop->pressKeys({"shift+t", "0", "0", "3"});
         if (byTab)
-            QVERIFY(press({QStringLiteral("Tab")}));
+            m_desktop->pressKeys({"Tab"});
         else
             QVERIFY(m_input->click(inWindow(EditPasswordField)));
+        // The layout follows at once, before a person's next key.
+        QVERIFY2(waitUntil([&] { return m_desktop->lockedGroup() == 1; }, 500),
+                 "the name's field is not in Russian");
         // The keys C, B, L, J, H, J, D: «Сидоров» on the Russian layout.
         m_desktop->pressKeys({"shift+c", "b", "l", "j", "h", "j", "d"});
         if (byTab)
-            QVERIFY(press({QStringLiteral("shift+Tab")}));
+            m_desktop->pressKeys({"shift+Tab"});
         else
             QVERIFY(m_input->click(inWindow(EditUserField)));
+        QVERIFY2(waitUntil([&] { return m_desktop->lockedGroup() == 0; }, 500),
+                 "the code's field is not in English again");
         // Back in the code's field: the key X after the code.
         m_desktop->pressKeys({"End", "x"});
-        QVERIFY(press({QStringLiteral("Return")}));
+        m_desktop->pressKeys({"Return"});
         STEP(waitForRunStart());
         const QString journal =
             m_station->resultsFolder() + QStringLiteral("/T003x.ZK.open.journal.txt");
@@ -1238,6 +1251,64 @@ private slots:
         QVERIFY2(textLines(journal).first().contains(QStringLiteral("Сидоров")),
                  qPrintable(textLines(journal).first()));
         STEP(closeStation());
+    }
+
+    void keyboardGivenBack_data()
+    {
+        QTest::addColumn<QString>("keymap");
+        QTest::addColumn<int>("group");   // locked when the station starts
+        QTest::addColumn<int>("signal");  // 0: closed by the window manager's close button
+        QTest::addColumn<int>("russian"); // the group the name is typed in
+        QTest::newRow("us alone, closed") << QStringLiteral("us") << 0 << 0 << 1;
+        QTest::newRow("us alone, kill -9") << QStringLiteral("us") << 0 << int(SIGKILL) << 1;
+        QTest::newRow("us and de, German active") << QStringLiteral("us,de") << 1 << 0 << 2;
+        QTest::newRow("us and ru, English active") << QStringLiteral("us,ru") << 0 << 0 << 1;
+    }
+
+    // Where the desktop has no Russian layout, the station adds one for its own life, so the
+    // name can be typed in Cyrillic; however it ends, the keyboard has the layouts and the group
+    // it had before.
+    void keyboardGivenBack()
+    {
+        QFETCH(QString, keymap);
+        QFETCH(int, group);
+        QFETCH(int, signal);
+        QFETCH(int, russian);
+        STEP(setKeymap(keymap, group));
+        STEP(startStation());
+        STEP(openAboutBox(MenuTrigger::RightClick));
+        STEP(confirmAboutBox());
+        m_desktop->pressKeys({"1", "2"});
+        m_desktop->pressKeys({"Tab"});
+        QVERIFY2(waitUntil([&] { return m_desktop->lockedGroup() == russian; }),
+                 why(QStringLiteral("the name's field is in group %1 of %2")
+                         .arg(m_desktop->lockedGroup())
+                         .arg(QString::fromLatin1(m_desktop->layouts()))));
+        QVERIFY(m_desktop->layouts().endsWith("ru"));
+        m_desktop->pressKeys({"shift+c", "b", "l", "j", "h", "j", "d"});
+        m_desktop->pressKeys({"Return"});
+        STEP(waitForRunStart());
+        const QString journal =
+            m_station->resultsFolder() + QStringLiteral("/12.ZK.open.journal.txt");
+        QVERIFY(waitUntil([&] { return !textLines(journal).isEmpty(); }));
+        QVERIFY2(textLines(journal).first().contains(QStringLiteral("Сидоров")),
+                 qPrintable(textLines(journal).first()));
+
+        if (signal == 0) {
+            STEP(closeStation());
+        } else {
+            m_station->sendSignal(signal);
+            QVERIFY(m_station->waitForEnd(WaitMs));
+        }
+        QVERIFY2(waitUntil(
+                     [&] {
+                         return m_desktop->layouts() == keymap.toLatin1() &&
+                                m_desktop->lockedGroup() == group;
+                     },
+                     2000),
+                 qPrintable(QStringLiteral("the keyboard is left with %1, group %2")
+                                .arg(QString::fromLatin1(m_desktop->layouts()))
+                                .arg(m_desktop->lockedGroup())));
     }
 
     // One station per display: a second start says so in one box and ends; the first keeps the

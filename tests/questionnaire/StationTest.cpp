@@ -77,7 +77,8 @@ private slots:
         r.platform.calls.clear();
         r.station.FormClose();
         r.station.FormClose(); // the application quitting after the close event
-        QCOMPARE(r.platform.calls, QStringList{QStringLiteral("taskbar show")});
+        QCOMPARE(r.platform.calls, (QStringList{QStringLiteral("taskbar show"),
+                                                QStringLiteral("layouts given back")}));
     }
 
     void aboutCommandShowsTheBox()

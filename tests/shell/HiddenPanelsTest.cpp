@@ -28,18 +28,28 @@ private slots:
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<bool>("valid");
         QTest::addColumn<Ids>("ids");
+        QTest::addColumn<QByteArray>("keyboard");
 
         QTest::newRow("two windows")
-            << QByteArray("hidden 1a00007 2c\n") << true << Ids{0x1a00007, 0x2c};
-        QTest::newRow("nothing hidden") << QByteArray("hidden\n") << true << Ids{};
-        QTest::newRow("not hex") << QByteArray("hidden 1a zz\n") << false << Ids{};
-        QTest::newRow("no window 0") << QByteArray("hidden 0\n") << false << Ids{};
-        QTest::newRow("another word") << QByteArray("shown 1a\n") << false << Ids{};
-        QTest::newRow("empty") << QByteArray() << false << Ids{};
+            << QByteArray("hidden 1a00007 2c\n") << true << Ids{0x1a00007, 0x2c} << QByteArray();
+        QTest::newRow("nothing hidden") << QByteArray("hidden\n") << true << Ids{} << QByteArray();
+        QTest::newRow("a window and the keyboard found")
+            << QByteArray("hidden 2c keyboard 30a6576\n") << true << Ids{0x2c}
+            << QByteArray("30a6576");
+        QTest::newRow("the keyboard alone")
+            << QByteArray("hidden keyboard 30a6576\n") << true << Ids{} << QByteArray("30a6576");
+        QTest::newRow("the keyboard's word missing")
+            << QByteArray("hidden 2c keyboard\n") << false << Ids{} << QByteArray();
+        QTest::newRow("ids after the keyboard")
+            << QByteArray("hidden keyboard 30 2c\n") << false << Ids{} << QByteArray();
+        QTest::newRow("not hex") << QByteArray("hidden 1a zz\n") << false << Ids{} << QByteArray();
+        QTest::newRow("no window 0") << QByteArray("hidden 0\n") << false << Ids{} << QByteArray();
+        QTest::newRow("another word") << QByteArray("shown 1a\n") << false << Ids{} << QByteArray();
+        QTest::newRow("empty") << QByteArray() << false << Ids{} << QByteArray();
         QByteArray many("hidden");
         for (int i = 1; i <= 65; ++i)
             many += ' ' + QByteArray::number(i, 16);
-        QTest::newRow("more than any station hides") << many << false << Ids{};
+        QTest::newRow("more than any station hides") << many << false << Ids{} << QByteArray();
     }
 
     void parse()
@@ -47,11 +57,13 @@ private slots:
         QFETCH(QByteArray, line);
         QFETCH(bool, valid);
         QFETCH(Ids, ids);
+        QFETCH(QByteArray, keyboard);
         const auto parsed = HiddenPanels::parse(line);
         QCOMPARE(parsed.has_value(), valid);
+        QCOMPARE(HiddenPanels::keyboardOf(line), keyboard);
         if (valid) {
             QCOMPARE(*parsed, ids);
-            QCOMPARE(HiddenPanels::line(ids), line);
+            QCOMPARE(HiddenPanels::line(ids, keyboard), line);
         }
     }
 
@@ -72,6 +84,15 @@ private slots:
 
         writeFile(path, "hidden 1a nonsense\n");
         QCOMPARE(next.leftHidden(), Ids{});
+
+        // What an earlier station left stays in the record until it is taken over, whatever this
+        // one notes first.
+        writeFile(path, "hidden 2c\n");
+        HiddenPanels third({path, QString()});
+        third.noteKeyboard("30a6576");
+        QCOMPARE(HiddenPanels({path, QString()}).leftHidden(), Ids{0x2c});
+        QCOMPARE(HiddenPanels({path, QString()}).leftKeyboard(), QByteArray("30a6576"));
+        QCOMPARE(third.leftHidden(), Ids{0x2c});
     }
 
     // The record is the user's alone, and a link in its place is neither read nor written
@@ -91,7 +112,7 @@ private slots:
 
         panels.note({0x2c});
         QVERIFY(!QFileInfo(path).isSymLink());
-        QCOMPARE(panels.leftHidden(), Ids{0x2c});
+        QCOMPARE(HiddenPanels({path, QString()}).leftHidden(), Ids{0x2c});
         QFile other(target);
         QVERIFY(other.open(QIODevice::ReadOnly));
         QCOMPARE(other.readAll(), QByteArray("hidden 1a\n"));

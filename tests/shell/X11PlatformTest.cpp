@@ -308,29 +308,54 @@ private slots:
         QVERIFY(!record.exists());
     }
 
+    // The layouts the server's keymap was built from (_XKB_RULES_NAMES), "us,ru" say.
+    QByteArray keymapLayouts()
+    {
+        const Atom names = XInternAtom(m_x, "_XKB_RULES_NAMES", False);
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(m_x, DefaultRootWindow(m_x), names, 0, 1024, False, XA_STRING, &type,
+                               &format, &count, &after, &data) != Success ||
+            !data)
+            return {};
+        const QByteArray fields(reinterpret_cast<const char*>(data), qsizetype(count));
+        XFree(data);
+        return fields.split('\0').value(2);
+    }
+
     void layouts_data()
     {
         QTest::addColumn<QString>("keymap");
         QTest::addColumn<int>("startGroup");
         QTest::addColumn<int>("layout");
         QTest::addColumn<int>("group");
+        QTest::addColumn<QByteArray>("during"); // the keymap's layouts meanwhile
 
         const int english = int(KeyboardLayout::English);
         const int russian = int(KeyboardLayout::Russian);
-        QTest::newRow("Russian second") << "us,ru" << 0 << russian << 1;
-        QTest::newRow("English first") << "us,ru" << 1 << english << 0;
-        QTest::newRow("English second") << "ru,us" << 0 << english << 1;
-        QTest::newRow("Russian third") << "us,de,ru" << 0 << russian << 2;
-        QTest::newRow("Russian missing") << "us" << 0 << russian << 0;
-        QTest::newRow("English missing") << "de,ru" << 1 << english << 1;
+        QTest::newRow("Russian second") << "us,ru" << 0 << russian << 1 << QByteArray("us,ru");
+        QTest::newRow("English first") << "us,ru" << 1 << english << 0 << QByteArray("us,ru");
+        QTest::newRow("English second") << "ru,us" << 0 << english << 1 << QByteArray("ru,us");
+        QTest::newRow("Russian third") << "us,de,ru" << 0 << russian << 2 << QByteArray("us,de,ru");
+        QTest::newRow("Russian missing: added") << "us" << 0 << russian << 1 << QByteArray("us,ru");
+        QTest::newRow("English missing: added")
+            << "de,ru" << 1 << english << 2 << QByteArray("de,ru,us");
+        QTest::newRow("no room for another group")
+            << "us,de,fr,it" << 2 << russian << 2 << QByteArray("us,de,fr,it");
     }
 
+    // The layout is activated, a group added for it where the keymap has none; given back, the
+    // keymap and the group are as found, and the record of what was found is gone.
     void layouts()
     {
         QFETCH(QString, keymap);
         QFETCH(int, startGroup);
         QFETCH(int, layout);
         QFETCH(int, group);
+        QFETCH(QByteArray, during);
 
         if (QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty())
             QSKIP("setxkbmap is not installed");
@@ -344,6 +369,17 @@ private slots:
 
         platform().layouts.activate(static_cast<KeyboardLayout>(layout));
         QCOMPARE(lockedGroup(), group);
+        QCOMPARE(keymapLayouts(), during);
+        // Kept from the first switch the station makes, till given back.
+        QFile record(m_services->taskbarRecordPath());
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QVERIFY(record.readAll().contains(" keyboard "));
+        record.close();
+
+        platform().layouts.giveBack();
+        QCOMPARE(keymapLayouts(), keymap.toLatin1());
+        QCOMPARE(lockedGroup(), startGroup);
+        QVERIFY(!record.exists());
     }
 
     void pointer_data()

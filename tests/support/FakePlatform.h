@@ -17,6 +17,7 @@ class FakePlatform final : public SoundPlayer,
 public:
     void play(Sound sound) override;
     void activate(KeyboardLayout layout) override;
+    void giveBack() override { calls << QStringLiteral("layouts given back"); }
     bool hide() override
     {
         calls << QStringLiteral("taskbar hide");
