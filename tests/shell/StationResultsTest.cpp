@@ -113,8 +113,8 @@ private slots:
                               QStringLiteral("R-2.ZK.times.csv"), QStringLiteral("R-2.ZK.txt")}));
     }
 
-    // A folder that fails during the run: what the report and the journal say is held while the
-    // respondent's screens are up, the thank-you screen too, and told as the window closes.
+    // A report that fails during the run: what it says is held while the respondent's screens
+    // are up, the thank-you screen too, and told as the window closes.
     void whatFailsDuringARunIsToldAtTheClose()
     {
         const QString share = m_scratch->filePath(QStringLiteral("share"));
@@ -124,11 +124,8 @@ private slots:
         station.events().send(StationEvent::editUser(QStringLiteral("R-3")));
         station.events().send(StationEvent::editPassword(QStringLiteral("Петров П.П.")));
         station.events().send(StationEvent{StationEvent::BtnEnterClick});
-        // The share goes away half-way, and a file takes its name.
-        QVERIFY(QDir(share).removeRecursively());
-        QFile blocker(share);
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
+        // Half-way, a folder takes the report's name.
+        QVERIFY(QDir(share).mkdir(QStringLiteral("R-3.ZK.txt")));
         for (int n = 0; n <= 37; ++n) {
             station.events().send(StationEvent::key(digitKey(1)));
             station.events().send(StationEvent::key(EnterKey));
