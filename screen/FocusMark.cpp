@@ -1,36 +1,16 @@
 #include "FocusMark.h"
 
+#include "StationStyle.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPalette>
-#include <QProxyStyle>
 #include <QWidget>
-
-namespace {
-
-// The application's own style, but where a FocusMark marks the focus it draws no focus mark of
-// its own: the styles put theirs on a radio button's or a group box's caption.
-class MarkedFocusStyle final : public QProxyStyle
-{
-public:
-    using QProxyStyle::QProxyStyle;
-
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override
-    {
-        if (element == PE_FrameFocusRect && widget &&
-            widget->window()->findChild<FocusMark*>(QString(), Qt::FindDirectChildrenOnly))
-            return;
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
-};
-
-} // namespace
 
 FocusMark::FocusMark(QWidget* window) : QObject(window), m_window(window)
 {
-    if (!dynamic_cast<const MarkedFocusStyle*>(QApplication::style()))
-        QApplication::setStyle(new MarkedFocusStyle(QApplication::style()->name()));
+    // Which draws no focus mark of its own where this one marks the focus.
+    StationStyle::install();
     for (QWidget*& strip : m_strips) {
         strip = new QWidget(window);
         strip->setObjectName(QStringLiteral("focusMark"));

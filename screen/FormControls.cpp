@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
+#include <utility>
 
 namespace FormControls {
 
@@ -43,9 +44,19 @@ void setTextColour(QWidget* control, const QColor& colour)
 
 QIcon glyph(const QString& normal, const QString& disabled)
 {
+    // An icon is drawn no larger than its largest picture: the pictures come at whole multiples
+    // of their size too (each pixel a square, as drawn), so that a scaled layout's buttons show
+    // them at its size, shrunk from the next larger.
+    constexpr int LargestMultiple = 4;
     QIcon icon;
-    icon.addPixmap(QPixmap(normal), QIcon::Normal);
-    icon.addPixmap(QPixmap(disabled), QIcon::Disabled);
+    for (const auto& [file, mode] :
+         {std::pair{normal, QIcon::Normal}, std::pair{disabled, QIcon::Disabled}}) {
+        const QPixmap picture(file);
+        for (int multiple = 1; multiple <= LargestMultiple; ++multiple)
+            icon.addPixmap(picture.scaled(picture.size() * multiple, Qt::IgnoreAspectRatio,
+                                          Qt::FastTransformation),
+                           mode);
+    }
     return icon;
 }
 

@@ -1,6 +1,7 @@
 #include "About.h"
 
 #include "AboutLayout.h"
+#include "DesignScale.h"
 #include "FontSetup.h"
 #include "ResourcePaths.h"
 #include "ShadowLabel.h"
@@ -18,7 +19,7 @@ namespace {
 QLabel* centredLabel(const QString& text, const QRect& geometry, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(geometry);
+    Design::place(label, geometry);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return label;
 }
@@ -34,6 +35,8 @@ TAboutBox::TAboutBox(const AboutTexts& texts, QWidget* parent)
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("О программе"));
     setModal(false);
+    // Before the controls, which it places: the box scales with the main window's layout.
+    m_design = new DesignScale(this);
     setFixedSize(AboutLayout::Box);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -41,25 +44,26 @@ TAboutBox::TAboutBox(const AboutTexts& texts, QWidget* parent)
     // only so.
     QFont font = FontSetup::pixelFont(FontSetup::MsSansSerif, 11);
     font.setHintingPreference(QFont::PreferFullHinting);
-    setFont(font);
+    Design::setFont(this, font);
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setGeometry(AboutLayout::Panel);
+    Design::place(panel, AboutLayout::Panel);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(2);
 
     auto* icon = new QLabel(panel);
     icon->setObjectName(QStringLiteral("ProgramIcon"));
-    icon->setGeometry(AboutLayout::Icon);
+    Design::place(icon, AboutLayout::Icon);
     icon->setPixmap(QPixmap(QString::fromLatin1(ResourcePaths::ProgramIcon)));
+    icon->setScaledContents(true);
     icon->setToolTip(QStringLiteral("Щёлкните здесь дважды!"));
 
     auto* title = new ShadowLabel(QStringLiteral("ORIN-Мотивация работой"), panel);
     title->setObjectName(QStringLiteral("ProductName"));
-    title->setGeometry(AboutLayout::Title);
+    Design::place(title, AboutLayout::Title);
     font.setBold(true);
-    title->setFont(font);
+    Design::setFont(title, font);
 
     auto* study = centredLabel(QStringLiteral("Исследование влияния содержания\n"
                                               "работы на мотивирование человека.\n") +
@@ -69,7 +73,7 @@ TAboutBox::TAboutBox(const AboutTexts& texts, QWidget* parent)
 
     auto* separator = new QFrame(panel);
     separator->setObjectName(QStringLiteral("Bevel1"));
-    separator->setGeometry(AboutLayout::Separator);
+    Design::place(separator, AboutLayout::Separator);
     separator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
 
     centredLabel(QStringLiteral("Для связи:"), AboutLayout::Contact, panel)
@@ -87,7 +91,7 @@ TAboutBox::TAboutBox(const AboutTexts& texts, QWidget* parent)
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("OKButton"));
-    m_ok->setGeometry(AboutLayout::OkButton);
+    Design::place(m_ok, AboutLayout::OkButton);
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
 }
@@ -100,9 +104,23 @@ void TAboutBox::render(bool visible)
         hide();
         return;
     }
+    // At the main window's scale as it is now; showEvent puts it in the middle of the screen.
+    if (const QWidget* window = parentWidget()) {
+        m_design->fit(window->size());
+        setFixedSize(m_design->scale().size(AboutLayout::Box));
+    }
     show();
     raise();
     activateWindow();
+}
+
+void TAboutBox::centre()
+{
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        move(screen->geometry().center() - rect().center());
 }
 
 void TAboutBox::OKButtonClick()
@@ -131,7 +149,6 @@ void TAboutBox::closeEvent(QCloseEvent* event)
 void TAboutBox::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    centre();
     m_ok->setFocus();
 }

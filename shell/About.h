@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class DesignScale;
 class QPushButton;
 
 // The About box: names the program and is the way into the sign-in. It is an ordinary
@@ -31,6 +32,8 @@ protected:
 
 private:
     void OKButtonClick();
+    void centre();
 
+    DesignScale* m_design = nullptr;
     QPushButton* m_ok = nullptr;
 };

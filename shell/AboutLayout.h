@@ -1,6 +1,7 @@
 #pragma once
 
-// Where the About box's controls stand, in pixels (the box keeps its own size, unscaled).
+// Where the About box's controls stand, in pixels of its design; the box shows them at its main
+// window's scale.
 
 #include <QRect>
 #include <QSize>

@@ -1,4 +1,5 @@
 #include "About.h"
+#include "LayoutScale.h"
 #include "ShadowLabel.h"
 #include "StationApplication.h"
 
@@ -6,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QTest>
 
 // The About box and the way it leads into the sign-in, in the station as the shell wires it.
@@ -48,6 +50,29 @@ private slots:
         const QWidget* w = box.findChild<QWidget*>(name);
         QVERIFY(w);
         QCOMPARE(w->geometry(), geometry);
+    }
+
+    // Opened from a window whose layout is scaled, the box is scaled as its window's layout is,
+    // and centred on the screen, each time it opens.
+    void scalesWithTheWindowAndIsCentred()
+    {
+        QWidget window;
+        TAboutBox box(AboutTexts{}, &window);
+        for (const QSize& size : {QSize(1920, 1050), QSize(1024, 749), QSize(800, 570)}) {
+            window.resize(size);
+            box.render(true);
+            const LayoutScale scale = LayoutScale::fitting(size);
+            QCOMPARE(box.size(), scale.size(QSize(298, 225)));
+            QCOMPARE(box.findChild<QWidget*>(QStringLiteral("OKButton"))->geometry(),
+                     scale.rect(QRect(111, 196, 75, 25)));
+            const QPoint middle = box.screen()->geometry().center();
+            // Its frame, where the window system gives it one, goes around the centred box.
+            const QPoint off = box.geometry().center() - middle;
+            const QPoint frame = box.geometry().topLeft() - box.frameGeometry().topLeft();
+            QVERIFY2(qAbs(off.x()) <= frame.x() + 1 && qAbs(off.y()) <= frame.y() + 1,
+                     qPrintable(QStringLiteral("%1 px off the middle").arg(off.manhattanLength())));
+            box.render(false);
+        }
     }
 
     void textsComeFromTheSettings()

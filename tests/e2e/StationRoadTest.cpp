@@ -279,7 +279,15 @@ class StationRoadTest : public QObject
                  }),
                  why(QStringLiteral("the About box did not open with the keyboard focus")));
         const QRect aboutFrame = m_input->geometry(about);
-        QCOMPARE(aboutFrame.size(), (QSizeF(298, 225) * m_scaleFactor).toSize());
+        // At the main window's scale, to the pixel that the desktop's scale factor rounds.
+        const QSize aboutSize = (QSizeF(m_scale.size(QSize(298, 225))) * m_scaleFactor).toSize();
+        QVERIFY2(qAbs(aboutFrame.width() - aboutSize.width()) <= 1 &&
+                     qAbs(aboutFrame.height() - aboutSize.height()) <= 1,
+                 qPrintable(QStringLiteral("About box of %1x%2, not %3x%4")
+                                .arg(aboutFrame.width())
+                                .arg(aboutFrame.height())
+                                .arg(aboutSize.width())
+                                .arg(aboutSize.height())));
         // Centred on the screen, to the pixel that halving leaves open (xdotool misplaces a window
         // that a window manager has framed).
         const QRect client = m_desktop->clientArea(about);

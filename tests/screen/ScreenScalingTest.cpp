@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 namespace {
@@ -50,6 +51,8 @@ private slots:
     void everythingOnScreenAndWhole();
     void answersByClicksAndKeys_data();
     void answersByClicksAndKeys();
+    void circlesAndPicturesScale_data();
+    void circlesAndPicturesScale();
 
 private:
     void screens();
@@ -155,6 +158,38 @@ void ScreenScalingTest::answersByClicksAndKeys()
     QCOMPARE(f.model.survey.scale.PressedPoint(), 2);
     f.pressKey(Qt::Key_Return);
     QCOMPARE(f.state.StepNo, Resource::Parts[2].firstStep + 2);
+}
+
+void ScreenScalingTest::circlesAndPicturesScale_data()
+{
+    screens();
+}
+
+// The radio buttons' circles and the buttons' pictures are drawn at the layout's scale beside
+// their texts, not at the style's or the picture's own size.
+void ScreenScalingTest::circlesAndPicturesScale()
+{
+    QFETCH(QSize, area);
+    ScreenFixture design;
+    design.startRun();
+    design.goToStep(Resource::PersonalDataStep);
+    ScreenFixture f;
+    f.form->resize(area);
+    f.startRun();
+    f.goToStep(Resource::PersonalDataStep);
+    const qreal factor = LayoutScale::fitting(area).factor();
+    const auto circle = [](const ScreenFixture& on) {
+        const QWidget* radio = on.control("rgSexItem0");
+        return radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio);
+    };
+    QVERIFY2(qAbs(circle(f) - circle(design) * factor) <= 1,
+             qPrintable(QStringLiteral("circle of %1 px at %2 times the design's %3 px")
+                            .arg(circle(f))
+                            .arg(factor)
+                            .arg(circle(design))));
+    const auto* button = f.control<QPushButton>("bbContinue");
+    const QSize picture = button->icon().actualSize(button->iconSize());
+    QCOMPARE(picture, LayoutScale::fitting(area).size(QSize(18, 18)));
 }
 
 QTEST_MAIN(ScreenScalingTest)
