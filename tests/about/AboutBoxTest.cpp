@@ -5,9 +5,9 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QScreen>
 #include <QTest>
 
 // The About box and the way it leads into the sign-in, in the station as the shell wires it.
