@@ -375,12 +375,20 @@ ReadResult ReportParser::parse(QByteArrayView bytes, const QString& sourceFile,
 
 QDate readPrintedDate(const RegionalFormats& formats, const QString& text)
 {
-    QDate date = formats.locale.toDate(text, formats.shortDateFormat);
-    // A two-digit year reads as 19yy; the station has only run in this century.
-    if (date.isValid() && !formats.shortDateFormat.contains(QStringLiteral("yyyy")) &&
-        date.year() < 2000)
-        date = date.addYears(100);
-    return date.isValid() && formats.formatDate(date) == text ? date : QDate();
+    const auto readIn = [&](const QString& format) {
+        QDate date = formats.locale.toDate(text, format);
+        // A two-digit year reads as 19yy; the station has only run in this century.
+        if (date.isValid() && !format.contains(QStringLiteral("yyyy")) && date.year() < 2000)
+            date = date.addYears(100);
+        return date.isValid() && formats.locale.toString(date, format) == text ? date : QDate();
+    };
+    const QDate date = readIn(formats.shortDateFormat);
+    if (date.isValid() || formats.shortDateFormat.contains(QStringLiteral("yyyy")))
+        return date;
+    // Windows prints the year of a locale's short date in four digits where Qt has two
+    // (1/3/2027 in en_US): a station there wrote that form.
+    return readIn(
+        QString(formats.shortDateFormat).replace(QStringLiteral("yy"), QStringLiteral("yyyy")));
 }
 
 QTime readPrintedTime(const RegionalFormats& formats, const QString& text)

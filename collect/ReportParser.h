@@ -43,7 +43,8 @@ private:
 ReadResult readReportFile(const QString& path, const ReportParser& parser);
 
 // The date or time of day as the station printed it in those formats, exactly (the text it
-// would print for the value read is the text); invalid when it does not read so.
+// would print for the value read is the text); invalid when it does not read so. A short date
+// with a two-digit year reads with four too, as a station on Windows prints it.
 QDate readPrintedDate(const RegionalFormats& formats, const QString& text);
 QTime readPrintedTime(const RegionalFormats& formats, const QString& text);
 

@@ -24,13 +24,6 @@ readAll(const RegionalFormats& formats, const std::vector<CollectedReport>& repo
     return values;
 }
 
-Candidate candidate(const QString& locale, const RegionalFormats& formats)
-{
-    return {
-        QStringLiteral("%1 (%2 %3)").arg(locale, formats.shortDateFormat, formats.longTimeFormat),
-        formats};
-}
-
 } // namespace
 
 const std::vector<Candidate>& candidates()
@@ -40,12 +33,7 @@ const std::vector<Candidate>& candidates()
         for (const char* name :
              {"ru_RU", "en_US", "uk_UA", "be_BY", "kk_KZ", "de_DE", "en_GB", "fr_FR", "C"}) {
             const QString locale = QString::fromLatin1(name);
-            RegionalFormats formats = RegionalFormats::fromLocale(QLocale(locale));
-            list.push_back(candidate(locale, formats));
-            if (!formats.shortDateFormat.contains(QStringLiteral("yyyy"))) {
-                formats.shortDateFormat.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-                list.push_back(candidate(locale, formats));
-            }
+            list.push_back({locale, RegionalFormats::fromLocale(QLocale(locale))});
         }
         return list;
     }();
@@ -75,8 +63,7 @@ Choice choose(const std::vector<CollectedReport>& reports, const std::vector<Can
     if (!chosen) {
         QStringList names;
         for (const Candidate& c : among)
-            names << c.name.section(QLatin1Char(' '), 0, 0);
-        names.removeDuplicates();
+            names << c.name;
         choice.problem = QStringLiteral("ни одни из региональных настроек (%1) не читают даты и "
                                         "время всех отчётов: укажите --locale")
                              .arg(names.join(QStringLiteral(", ")));

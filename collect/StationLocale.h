@@ -9,19 +9,18 @@
 
 // --locale auto: the regional settings one station's reports were written in, told from the
 // date and times they print. Each candidate reads them in its short date and long time (as the
-// station would print them, exactly); the one that reads every report is chosen. Where several
-// read them all alike (Russian and Ukrainian in four-digit years, dd.MM.yyyy), the first is
-// named; where two read them to different dates, or none reads them all, there is no choice.
+// station would print them, exactly, in Qt's form or Windows'); the one that reads every report
+// is chosen. Where several read them all alike (Russian and Ukrainian, 03.01.2027), the first
+// is named; where two read them to different dates, or none reads them all, there is no choice.
 namespace StationLocale {
 
 struct Candidate
 {
-    QString name; // "en_US (M/d/yyyy h:mm:ss AP)"
+    QString name; // "en_US"
     RegionalFormats formats;
 };
 
-// The regional settings of the stations this is used at: each locale's short date as Qt has it
-// and, where that has a two-digit year, with four (as Windows writes it: 1/3/2027 in en_US).
+// The regional settings of the stations this is used at.
 const std::vector<Candidate>& candidates();
 
 struct Choice

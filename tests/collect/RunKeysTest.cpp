@@ -182,15 +182,37 @@ private slots:
             QCOMPARE(row["start_time"], QStringLiteral("10:00:00"));
         }
         QVERIFY2(o.err.contains(QStringLiteral("папка «%1» прочитана в региональных настройках "
-                                               "ru_RU (dd.MM.yyyy HH:mm:ss)")
+                                               "ru_RU\n")
                                     .arg(QDir::toNativeSeparators(ru))),
                  qPrintable(o.err));
-        QVERIFY2(o.err.contains(QStringLiteral("прочитана в региональных настройках en_US "
-                                               "(M/d/yyyy h:mm:ss AP)")),
+        QVERIFY2(o.err.contains(QStringLiteral("прочитана в региональных настройках en_US\n")),
                  qPrintable(o.err));
         QVERIFY2(o.err.contains(QStringLiteral("отклонён: «%1»: ни одни из региональных настроек")
                                     .arg(QDir::toNativeSeparators(odd))),
                  qPrintable(o.err));
+    }
+
+    // A station on Windows prints en_US's short date with a four-digit year, where Qt has two:
+    // --locale en_US reads both.
+    void anAmericanStationOnWindowsIsRead_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("printed");
+        QTest::newRow("Qt's") << "M/d/yy" << QByteArray("1/3/27");
+        QTest::newRow("Windows'") << "M/d/yyyy" << QByteArray("1/3/2027");
+    }
+    void anAmericanStationOnWindowsIsRead()
+    {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, printed);
+        QTemporaryDir dir;
+        StationRun run = printedIn("W1", "en_US", QDate(2027, 1, 3));
+        run.formats.shortDateFormat = format;
+        const QString path = StationReports::write(run, dir.path());
+        QVERIFY(bytesOf(path).contains(printed));
+        const CommandOutcome o = collect({"--locale", "en_US", dir.path()});
+        QCOMPARE(o.status, int(CollectCommand::AllRead));
+        QCOMPARE(records(o.out).value(0).value("date"), QStringLiteral("2027-01-03"));
     }
 
     // Two settings that read the same folder to different dates: no choice, both named.
