@@ -91,6 +91,10 @@ private:
     }
 
     bool takeChoice(const Line& line, PersonalData& personal);
+    bool takeDuration(const Line& line, RunRecord& run);
+    bool takeScore(const Line& line, RunRecord& run);
+    bool takeInterruption(const Line& line, RunRecord& run);
+    bool takeAnswer(const Line& line, RunRecord& run);
     bool takeNonEmpty(QString& line, const QString& expected);
     bool takeDate(CollectedReport& r);
     bool takeTime(const QString& prefix, QString& text, QTime& time);
@@ -227,12 +231,86 @@ bool LineReader::takeChoice(const Line& line, PersonalData& personal)
                 QStringLiteral(" (или пустая строка, если ничего не выбрано)"));
 }
 
+bool LineReader::takeDuration(const Line& line, RunRecord& run)
+{
+    const auto refusal = [&line] {
+        return quoted(line.prefix) +
+               QStringLiteral(" и время выполнения в секундах, не меньше нуля, с %1, и ")
+                   .arg(numberShape(line.number)) +
+               quoted(line.suffix);
+    };
+    QStringView field;
+    qint64 units = 0;
+    if (!takeNumber(line, refusal, field, units))
+        return false;
+    run.durationMs = units * 1000 / line.number.unitsPerOne();
+    return true;
+}
+
+bool LineReader::takeScore(const Line& line, RunRecord& run)
+{
+    const auto index = static_cast<std::size_t>(line.index);
+    m_scoreLines[index] = lineNo();
+    const auto refusal = [this, &line] {
+        return QStringLiteral("балл шкалы %1: число с %2%3, пробелы и подпись %4")
+            .arg(line.index + 1)
+            .arg(numberShape(line.number),
+                 m_interrupted ? QStringLiteral(" (или пробелы)") : QString(),
+                 quoted(line.suffix.trimmed()));
+    };
+    // An interrupted run's scale not answered through has blanks for its score.
+    if (m_interrupted && isBlankNumber(line)) {
+        m_scoreFields[index] = current().sliced(line.prefix.size(), line.number.width);
+        run.scores[index] = std::numeric_limits<double>::quiet_NaN();
+        ++m_next;
+        return true;
+    }
+    qint64 units = 0;
+    if (!takeNumber(line, refusal, m_scoreFields[index], units))
+        return false;
+    // Both exact, so the quotient is the double nearest the decimal, as a parser would give.
+    run.scores[index] = static_cast<double>(units) / static_cast<double>(line.number.unitsPerOne());
+    return true;
+}
+
+bool LineReader::takeInterruption(const Line& line, RunRecord& run)
+{
+    if (!takeText(line.prefix, run.interruption))
+        return false;
+    if (run.interruption.isEmpty()) {
+        --m_next;
+        return fail(quoted(line.prefix) + QStringLiteral(" и где прохождение прервано"));
+    }
+    return true;
+}
+
+bool LineReader::takeAnswer(const Line& line, RunRecord& run)
+{
+    const int top = Resource::pointsOfStep(line.index);
+    // An interrupted run's item not answered is 0.
+    const int lowest = m_interrupted ? 0 : 1;
+    const auto refusal = [&line, top, lowest] {
+        return QStringLiteral("ответ на вопрос %1: число от %2 до %3 в %4 позициях")
+            .arg(line.index)
+            .arg(lowest)
+            .arg(top)
+            .arg(line.number.width);
+    };
+    QStringView field;
+    qint64 units = 0;
+    if (!takeNumber(line, refusal, field, units))
+        return false;
+    if (units < lowest || units > top) {
+        --m_next;
+        return fail(refusal());
+    }
+    run.answers[static_cast<std::size_t>(line.index)] = static_cast<qint32>(units);
+    return true;
+}
+
 bool LineReader::take(const Line& line, CollectedReport& r)
 {
     RunRecord& run = r.run;
-    const auto index = static_cast<std::size_t>(line.index);
-    QStringView field;
-    qint64 units = 0;
     switch (line.field) {
     case Field::Date:
         return takeDate(r);
@@ -244,75 +322,21 @@ bool LineReader::take(const Line& line, CollectedReport& r)
         return takeTime(line.prefix, r.startText, run.startTime);
     case Field::EndTime:
         return takeTime(line.prefix, r.endText, run.endTime);
-    case Field::Duration: {
-        const auto refusal = [&line] {
-            return quoted(line.prefix) +
-                   QStringLiteral(" и время выполнения в секундах, не меньше нуля, с %1, и ")
-                       .arg(numberShape(line.number)) +
-                   quoted(line.suffix);
-        };
-        if (!takeNumber(line, refusal, field, units))
-            return false;
-        run.durationMs = units * 1000 / line.number.unitsPerOne();
-        return true;
-    }
+    case Field::Duration:
+        return takeDuration(line, run);
     case Field::Fixed:
         return expectLine(line.prefix);
     case Field::Choice:
         return takeChoice(line, run.personal);
     case Field::Text:
-        return takeText(line.prefix, run.personal.*PersonalTexts[index]);
-    case Field::Score: {
-        m_scoreLines[index] = lineNo();
-        const auto refusal = [this, &line] {
-            return QStringLiteral("балл шкалы %1: число с %2%3, пробелы и подпись %4")
-                .arg(line.index + 1)
-                .arg(numberShape(line.number),
-                     m_interrupted ? QStringLiteral(" (или пробелы)") : QString(),
-                     quoted(line.suffix.trimmed()));
-        };
-        // An interrupted run's scale not answered through has blanks for its score.
-        if (m_interrupted && isBlankNumber(line)) {
-            m_scoreFields[index] = current().sliced(line.prefix.size(), line.number.width);
-            run.scores[index] = std::numeric_limits<double>::quiet_NaN();
-            ++m_next;
-            return true;
-        }
-        if (!takeNumber(line, refusal, m_scoreFields[index], units))
-            return false;
-        // Both exact, so the quotient is the double nearest the decimal, as a parser would give.
-        run.scores[index] =
-            static_cast<double>(units) / static_cast<double>(line.number.unitsPerOne());
-        return true;
-    }
+        return takeText(line.prefix,
+                        run.personal.*PersonalTexts[static_cast<std::size_t>(line.index)]);
+    case Field::Score:
+        return takeScore(line, run);
     case Field::Interruption:
-        if (!takeText(line.prefix, run.interruption))
-            return false;
-        if (run.interruption.isEmpty()) {
-            --m_next;
-            return fail(quoted(line.prefix) + QStringLiteral(" и где прохождение прервано"));
-        }
-        return true;
-    case Field::Answer: {
-        const int top = Resource::pointsOfStep(line.index);
-        // An interrupted run's item not answered is 0.
-        const int lowest = m_interrupted ? 0 : 1;
-        const auto refusal = [&line, top, lowest] {
-            return QStringLiteral("ответ на вопрос %1: число от %2 до %3 в %4 позициях")
-                .arg(line.index)
-                .arg(lowest)
-                .arg(top)
-                .arg(line.number.width);
-        };
-        if (!takeNumber(line, refusal, field, units))
-            return false;
-        if (units < lowest || units > top) {
-            --m_next;
-            return fail(refusal());
-        }
-        run.answers[index] = static_cast<qint32>(units);
-        return true;
-    }
+        return takeInterruption(line, run);
+    case Field::Answer:
+        return takeAnswer(line, run);
     }
     return false;
 }
