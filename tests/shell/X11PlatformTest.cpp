@@ -1,4 +1,6 @@
+#include "HiddenPanels.h"
 #include "PlatformServices.h"
+#include "X11SessionClaim.h"
 #include "XvfbTestMain.h"
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 // The X11 platform layer against a real X server of the test's own (see main below).
@@ -324,6 +327,55 @@ private slots:
         const QByteArray fields(reinterpret_cast<const char*>(data), qsizetype(count));
         XFree(data);
         return fields.split('\0').value(2);
+    }
+
+    // The guardian of a station that is gone gives its panels back only while no station has
+    // taken the display since: a later one has taken over the record, and the panels with it.
+    void guardianLeavesThePanelsToALaterStation_data()
+    {
+        QTest::addColumn<bool>("laterStation");
+        QTest::newRow("no station since") << false;
+        QTest::newRow("a later station runs") << true;
+    }
+
+    void guardianLeavesThePanelsToALaterStation()
+    {
+        QFETCH(bool, laterStation);
+        const Window dock = makeWindow(DefaultRootWindow(m_x), "_NET_WM_WINDOW_TYPE_DOCK", true);
+        XSync(m_x, False);
+        platform().taskbar.hide();
+        XSync(m_x, False);
+        QCOMPARE(stateOf(dock), QStringLiteral("unmapped"));
+        const QString record = m_services->taskbarRecordPath();
+        QFile kept(record);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        const QByteArray told = kept.readAll();
+        kept.close();
+        std::unique_ptr<X11SessionClaim> later;
+        if (laterStation) {
+            later = X11SessionClaim::take(QString::fromLatin1(serverDisplay), QString());
+            QVERIFY(later);
+        }
+
+        // The guardian's input: what the station told it, then its end (the station gone).
+        int channel[2];
+        QCOMPARE(::pipe(channel), 0);
+        QCOMPARE(::write(channel[1], told.constData(), size_t(told.size())), ssize_t(told.size()));
+        ::close(channel[1]);
+        const int input = ::dup(STDIN_FILENO);
+        ::dup2(channel[0], STDIN_FILENO);
+        ::close(channel[0]);
+        // The station's claim is one that has gone already.
+        TaskbarGuardian::run({QString::fromLatin1(HiddenPanels::GuardianOption), record,
+                              QString::fromLatin1(serverDisplay), QStringLiteral("1")});
+        ::dup2(input, STDIN_FILENO);
+        ::close(input);
+
+        XSync(m_x, False);
+        QCOMPARE(stateOf(dock),
+                 laterStation ? QStringLiteral("unmapped") : QStringLiteral("mapped"));
+        QCOMPARE(QFile::exists(record), laterStation);
+        QFile::remove(record);
     }
 
     void layouts_data()
