@@ -17,7 +17,7 @@ constexpr unsigned long EveryDesktop = 0xFFFFFFFF;
 // the user's.
 constexpr long FromPager = 2;
 
-// A request to the window manager about `window`, sent as the desktop specification has it.
+// A request to the window manager about `window`, sent to the root window as EWMH has it.
 void askWindowManager(Display* display, Window window, const char* message,
                       std::initializer_list<long> data)
 {
