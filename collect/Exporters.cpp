@@ -28,8 +28,10 @@ constexpr qsizetype HelpColumn = 27;
 QString helpEntry(const QString& option, const QString& text)
 {
     QString entry = QStringLiteral("  ") + option;
-    entry += entry.size() < HelpColumn ? QString(HelpColumn - entry.size(), QLatin1Char(' '))
-                                       : QStringLiteral(" ");
+    // An option too long for its column has its text start on the next line.
+    entry += entry.size() < HelpColumn - 1
+                 ? QString(HelpColumn - entry.size(), QLatin1Char(' '))
+                 : QLatin1Char('\n') + QString(HelpColumn, QLatin1Char(' '));
     const QStringList lines = text.split(QLatin1Char('\n'));
     entry += lines.join(QLatin1Char('\n') + QString(HelpColumn, QLatin1Char(' ')));
     return entry + QLatin1Char('\n');
