@@ -3,9 +3,12 @@
 // The platform requests of the station, one small interface each. The shell provides a Win32,
 // an X11 and a no-op implementation; tests use recording fakes.
 
+#include <QObject>
 #include <QString>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 enum class Sound
 {
@@ -79,6 +82,21 @@ public:
     virtual ~WindowMenu() = default;
     // Appends a separator and then an item with this text and command number.
     virtual void appendItem(const QString& text, int command) = 0;
+};
+
+// The display's side of the response times, on the station's monotonic clock
+// (Clock::monotonicNs). Not the core's: the event path gives the core what it tells.
+class DisplayTiming
+{
+public:
+    virtual ~DisplayTiming() = default;
+    // When the input event of this time stamp (Qt's QInputEvent::timestamp) happened, as the
+    // stamp tells it at the event's handling, now (InputTime); none where the stamp does not
+    // fit the station's clock.
+    virtual std::optional<qint64> inputTime(quint64 stamp) = 0;
+    // Calls `presented`, on the station's thread, with the moment the window's next frame has
+    // reached the display; never where the display does not tell, nor once `context` is gone.
+    virtual void watchNextFrame(QObject* context, std::function<void(qint64)> presented) = 0;
 };
 
 // The coordinate of a synthetic absolute pointer move: (65535 / size) * pixel, computed in

@@ -16,6 +16,8 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QTimer>
 
 namespace {
@@ -46,9 +48,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     const auto sends = [this](StationEvent::Kind kind) {
         return [this, kind] { emit stationEvent(StationEvent{kind}); };
     };
-    connect(m_survey, &SurveyPanel::continueClicked, this, sends(StationEvent::bbContinueClick));
-    connect(m_survey, &SurveyPanel::pointClicked, this,
-            [this](int point) { emit stationEvent(StationEvent::answerClick(point)); });
+    connect(m_survey, &SurveyPanel::continueClicked, this, [this] {
+        emit stationEvent(withLastInput(StationEvent{StationEvent::bbContinueClick}));
+    });
+    connect(m_survey, &SurveyPanel::pointClicked, this, [this](int point) {
+        emit stationEvent(withLastInput(StationEvent::answerClick(point)));
+    });
     connect(m_survey, &SurveyPanel::personalChoiceMade, this, [this](int choice, int item) {
         emit stationEvent(StationEvent::personalChoice(choice, item));
     });
@@ -107,8 +112,16 @@ bool TForm1::isFirstKeyReceiver(QObject* watched) const
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && isFirstKeyReceiver(watched))
-        forwardKey(*static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::KeyPress && isFirstKeyReceiver(watched)) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        m_lastInputStamp = key.timestamp();
+        m_lastInput = InputDevice::Key;
+        forwardKey(key);
+    } else if (event->type() == QEvent::MouseButtonPress && watched == windowHandle()) {
+        // Every press in the window reaches its window first, whichever control it goes to.
+        m_lastInputStamp = static_cast<QMouseEvent*>(event)->timestamp();
+        m_lastInput = InputDevice::Mouse;
+    }
     // The focused control gets the key as well.
     return false;
 }
@@ -116,7 +129,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 void TForm1::forwardKey(const QKeyEvent& event)
 {
     if (const std::optional<StationKey> key = stationKeyOf(event))
-        emit stationEvent(StationEvent::key(*key));
+        emit stationEvent(withLastInput(StationEvent::key(*key)));
+}
+
+StationEvent TForm1::withLastInput(StationEvent event) const
+{
+    event.inputStamp = m_lastInputStamp;
+    event.input = m_lastInput;
+    return event;
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -53,6 +53,9 @@ protected:
 private:
     bool isFirstKeyReceiver(QObject* watched) const;
     void forwardKey(const QKeyEvent& event);
+    // The event with the last key or mouse button pressed in this window: what a click on a
+    // control answers to (the button's press, or the Space that clicked it).
+    StationEvent withLastInput(StationEvent event) const;
 
     void renderFront(FrontPanel front);
     void renderFocus(const FocusRequest& focus);
@@ -70,4 +73,6 @@ private:
     FocusTarget m_pendingFocus = FocusTarget::None;
     bool m_closeApplied = false;
     bool m_warmUpScheduled = false;
+    quint64 m_lastInputStamp = 0;
+    InputDevice m_lastInput = InputDevice::Unknown;
 };

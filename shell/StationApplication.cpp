@@ -1,5 +1,6 @@
 #include "StationApplication.h"
 
+#include "FrameWatch.h"
 #include "HeapHousekeeping.h"
 #include "InterruptedRuns.h"
 #include "MaximisedWindow.h"
@@ -31,13 +32,14 @@ StationApplication::StationApplication(const Paths& paths, FileSystem& files,
       m_results(resultsFolder(paths, m_settings)), m_store(m_results.folder, paths.fallback, files),
       m_maximised(new MaximisedWindow(&m_form)),
       m_platform(PlatformServices::create(&m_form, TaskbarKeeping::forStation(claimHolder))),
+      m_timing(FrameWatch::forDesktop(&m_form, m_clock)),
       m_errors(&m_form), m_runErrors(m_errors, m_core.state),
       m_report(m_clock, RegionalFormats::fromSystem(), m_store, m_runErrors),
       m_journal(m_store, files, m_runErrors),
       m_core(StationPorts{m_report, m_clock, m_platform->platform(), m_credentials, m_errors,
                           &m_journal, StepMachine::Saving::AfterThankYou, &m_store}),
-      m_events(m_form, m_core), m_about(new TAboutBox(m_settings.aboutTexts(), &m_form)),
-      m_dataFolder(paths.fallback)
+      m_events(m_form, m_core, m_timing.get()),
+      m_about(new TAboutBox(m_settings.aboutTexts(), &m_form)), m_dataFolder(paths.fallback)
 {
     connect(m_platform->windowMenuSignals(), &WindowMenuSignals::commandChosen, &m_form,
             &TForm1::systemCommand);

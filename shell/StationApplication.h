@@ -79,6 +79,7 @@ private:
     TForm1 m_form;
     MaximisedWindow* m_maximised; // owned by the window
     std::unique_ptr<PlatformServices> m_platform;
+    std::unique_ptr<DisplayTiming> m_timing;
     MessageErrorBox m_errors;
     // What the run's files report, held from the run's start until the window closes.
     HeldErrorBox m_runErrors;

@@ -36,3 +36,10 @@ class NoOpWindowGuard final : public WindowGuard
 public:
     void keepInFront(bool) override {}
 };
+
+class NoOpDisplayTiming final : public DisplayTiming
+{
+public:
+    std::optional<qint64> inputTime(quint64) override { return std::nullopt; }
+    void watchNextFrame(QObject*, std::function<void(qint64)>) override {}
+};

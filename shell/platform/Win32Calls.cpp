@@ -2,6 +2,8 @@
 
 #include "Platform.h"
 
+#include <algorithm>
+
 namespace Win32 {
 
 HWND findTaskbar()
@@ -266,6 +268,32 @@ std::size_t readStandardInput(char* buffer, std::size_t size)
         !ReadFile(input, buffer, static_cast<DWORD>(size), &read, nullptr))
         return 0;
     return read;
+}
+
+std::uint32_t tickCount()
+{
+    return GetTickCount();
+}
+
+std::int64_t timerTickMs()
+{
+    DWORD adjustment = 0;
+    DWORD increment = 0; // in 100 ns
+    BOOL disabled = FALSE;
+    if (!GetSystemTimeAdjustment(&adjustment, &increment, &disabled) || increment == 0)
+        return 16;
+    return std::max<std::int64_t>(1, (std::int64_t(increment) + 9999) / 10000);
+}
+
+bool desktopComposes()
+{
+    BOOL on = FALSE;
+    return SUCCEEDED(DwmIsCompositionEnabled(&on)) && on;
+}
+
+void waitForComposition()
+{
+    DwmFlush();
 }
 
 } // namespace Win32

@@ -85,4 +85,14 @@ void closeMutex(std::uintptr_t mutex, bool owned);
 // it, or is gone).
 std::size_t readStandardInput(char* buffer, std::size_t size);
 
+// The clocks of the response times. The tick count in milliseconds (GetTickCount, the clock of
+// a message's time), and the system timer's tick by which it moves on, in whole milliseconds
+// (at least 1).
+std::uint32_t tickCount();
+std::int64_t timerTickMs();
+// Whether the desktop composes its windows (DWM); and waits until it has presented what was
+// drawn before the call.
+bool desktopComposes();
+void waitForComposition();
+
 } // namespace Win32

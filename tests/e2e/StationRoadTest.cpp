@@ -473,6 +473,7 @@ class StationRoadTest : public QObject
         QCOMPARE(rows[0], "step,scale,point,first_choice_ms,last_choice_ms,continue_ms,changes,"
                           "onset_ms,input,run_id,code\r");
         double onset = 0;
+        const QList<Answer> answers = roadAnswers();
         for (int step = 1; step <= Resource::LastQuestionStep; ++step) {
             const QByteArray& row = rows[step + 1];
             const QList<QByteArray> cells = row.chopped(1).split(',');
@@ -482,11 +483,21 @@ class StationRoadTest : public QObject
             const double first = cells[3].toDouble();
             const double last = cells[4].toDouble();
             const double next = cells[5].toDouble();
-            QVERIFY2(0 < first && first <= last && last <= next && next < 60000, row);
+            // The road presses keys faster than a part's first frame is drawn: a choice may come
+            // before the item reached the display, a negative time.
+            QVERIFY2(-1000 < first && first <= last && last <= next && 0 < next && next < 60000,
+                     row);
             QCOMPARE(cells[6].toInt(), step == 10 ? 1 : 0);
             QVERIFY2(cells[7].toDouble() > onset, row);
             onset = cells[7].toDouble();
+            QVERIFY2(cells[8] == (answers.at(step).pick == Pick::Click ? "mouse" : "key"), row);
         }
+    }
+
+    // How the journal names what chose a point.
+    static QString inputWord(Pick pick)
+    {
+        return pick == Pick::Click ? QStringLiteral("мышь") : QStringLiteral("клавиша");
     }
 
     static QStringList textLines(const QString& path)
@@ -1112,7 +1123,7 @@ private slots:
                          .arg(QString::fromLatin1(m_desktop->windowState(m_window).join(' ')))
                          .arg(m_desktop->activeWindow(), 0, 16)));
         QVERIFY(press({QStringLiteral("4")}));
-        STEP(waitForJournal(code, QStringLiteral("\tшаг 0\tвыбран балл 4")));
+        STEP(waitForJournal(code, QStringLiteral("\tшаг 0\tвыбран балл 4\tклавиша")));
         STEP(closeStation());
     }
 
@@ -1430,11 +1441,13 @@ private slots:
             QVERIFY(m_input->type(QStringLiteral("Инженер")));
             STEP(waitForJournal(code, QStringLiteral("\tНазвание занимаемой должности: Инженер")));
         } else if (chosen) {
-            STEP(waitForJournal(code, QStringLiteral("\tшаг %1\tвыбран балл %2")
+            STEP(waitForJournal(code, QStringLiteral("\tшаг %1\tвыбран балл %2\t%3")
                                           .arg(step)
-                                          .arg(step == 0 ? 4 : Points.at(step - 1))));
+                                          .arg(step == 0 ? 4 : Points.at(step - 1))
+                                          .arg(inputWord(answers.at(step).pick))));
         } else {
-            STEP(waitForJournal(code, QStringLiteral("\tшаг %1\tна экране").arg(step)));
+            // The step's first frame on the display comes after its showing.
+            STEP(waitForJournal(code, QStringLiteral("\tшаг %1\tкадр на дисплее").arg(step)));
         }
         if (step > Resource::PersonalDataStep) {
             QVERIFY(press({QStringLiteral("Return")}));
@@ -1513,7 +1526,10 @@ private slots:
         STEP(startStation());
         STEP(answerUntil(code, QStringLiteral("Иванова А.Б."), step, true));
         const int point = step == 0 ? 4 : Points.at(step - 1);
-        STEP(waitForJournal(code, QStringLiteral("\tшаг %1\tвыбран балл %2").arg(step).arg(point)));
+        STEP(waitForJournal(code, QStringLiteral("\tшаг %1\tвыбран балл %2\t%3")
+                                      .arg(step)
+                                      .arg(point)
+                                      .arg(inputWord(roadAnswers().at(step).pick))));
 
         STEP(openAboutBox(trigger));
         switch (AboutClosing(closing)) {
@@ -1533,7 +1549,7 @@ private slots:
                  why(QStringLiteral("the main window did not take the keys back")));
         // The choice is still there: Return goes on to the next step.
         QVERIFY(press({QStringLiteral("Return")}));
-        STEP(waitForJournal(code, QStringLiteral("\tшаг %1\tна экране").arg(step + 1)));
+        STEP(waitForJournal(code, QStringLiteral("\tшаг %1\tкадр на дисплее").arg(step + 1)));
 
         const QStringList journals =
             QDir(m_station->resultsFolder()).entryList({QStringLiteral("*journal*")}, QDir::Files);

@@ -10,3 +10,5 @@
 #include <windows.h>
 // After windows.h: the window subclassing calls (comctl32).
 #include <commctrl.h>
+// The desktop compositor's calls (dwmapi).
+#include <dwmapi.h>
