@@ -33,5 +33,4 @@ private:
     StationCore& m_core;
     DisplayTiming* m_timing;
     int m_watchedStep = -1; // whose frame is watched
-
 };

@@ -17,8 +17,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QWindow>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 

@@ -79,8 +79,8 @@ class ResponseTimingTest : public QObject
         RecordingObserver observer;
         FakeDisplayTiming timing;
         TForm1 form;
-        StationCore core{StationPorts{report, clock, platform.platform(), credentials, errors,
-                                      &observer}};
+        StationCore core{
+            StationPorts{report, clock, platform.platform(), credentials, errors, &observer}};
         EventPath events{form, core, &timing};
     };
 
