@@ -77,25 +77,37 @@ void X11WindowGuard::look()
         return;
     const bool shown =
         attributes.map_state == IsViewable && !hasState(m_display, window, "_NET_WM_STATE_HIDDEN");
-    // Without a window manager there are no desktops, and nothing but the station can move the
-    // keyboard away.
+    // Without a window manager there are no desktops, and the keyboard is wherever the last
+    // request put it.
     const bool managed = rootValue(m_display, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW) != 0;
     const auto desktop = X11Properties::longs(m_display, window, "_NET_WM_DESKTOP", XA_CARDINAL);
     // Xlib hands 32-bit items as longs, sign-extended.
     if (managed && shown &&
         (desktop.empty() || static_cast<std::uint32_t>(desktop.front()) != EveryDesktop))
         stickToEveryDesktop(true); // taken back by the window manager after it was let go
-    const bool inFront = !managed || isOurs(rootValue(m_display, "_NET_ACTIVE_WINDOW", XA_WINDOW));
-    if (shown && inFront)
+    if (shown &&
+        isOurs(managed ? rootValue(m_display, "_NET_ACTIVE_WINDOW", XA_WINDOW) : inputFocus()))
         return;
-    if (rootValue(m_display, "_NET_SHOWING_DESKTOP", XA_CARDINAL) != 0)
-        askWindowManager(m_display, DefaultRootWindow(m_display), "_NET_SHOWING_DESKTOP", {0});
     // Unmapped by someone else, the window manager has let it go: mapped again, it takes it back.
     if (attributes.map_state == IsUnmapped)
         XMapRaised(m_display, window);
-    askWindowManager(m_display, windowToActivate(), "_NET_ACTIVE_WINDOW",
-                     {FromPager, CurrentTime, 0});
-    if (!managed)
+    if (managed) {
+        if (rootValue(m_display, "_NET_SHOWING_DESKTOP", XA_CARDINAL) != 0)
+            askWindowManager(m_display, DefaultRootWindow(m_display), "_NET_SHOWING_DESKTOP", {0});
+        askWindowManager(m_display, windowToActivate(), "_NET_ACTIVE_WINDOW",
+                         {FromPager, CurrentTime, 0});
+    } else if (shown) {
+        // Once it is viewable again (the next look, after a map): the keyboard too.
         XRaiseWindow(m_display, window);
+        XSetInputFocus(m_display, windowToActivate(), RevertToParent, CurrentTime);
+    }
     XFlush(m_display);
+}
+
+unsigned long X11WindowGuard::inputFocus() const
+{
+    Window focus = None;
+    int revertTo = 0;
+    XGetInputFocus(m_display, &focus, &revertTo);
+    return focus;
 }

@@ -21,6 +21,8 @@ private:
     void look() override;
     void stickToEveryDesktop(bool on);
     bool isOurs(unsigned long window) const;
+    // The window with the keyboard focus as the server has it.
+    unsigned long inputFocus() const;
 
     Display* m_display;
 };

@@ -1075,6 +1075,7 @@ private slots:
             << QStringLiteral("ctrl+alt+Right") << true;
         QTest::newRow("another window (Alt+Tab)") << QStringLiteral("alt+Tab") << true;
         QTest::newRow("unmapped by another program") << QStringLiteral("unmap") << true;
+        QTest::newRow("unmapped, no window manager") << QStringLiteral("unmap, bare") << true;
         QTest::newRow("show the desktop before the sign-in") << QStringLiteral("super+d") << false;
     }
 
@@ -1086,20 +1087,31 @@ private slots:
     {
         QFETCH(QString, attempt);
         QFETCH(bool, running);
-        if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+        // A bare kiosk session has no window manager: no desktops, no active window.
+        const bool managed = !attempt.endsWith(QLatin1String(", bare"));
+        if (managed && QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
             QSKIP("needs openbox");
-        STEP(startOpenbox());
-        m_desktop->makeNormalWindow("another program");
-        STEP(startManagedStation(false));
+        if (managed) {
+            STEP(startOpenbox());
+            m_desktop->makeNormalWindow("another program");
+            STEP(startManagedStation(false));
+        } else {
+            STEP(startStation());
+        }
+        const auto inFront = [&] {
+            return m_desktop->isOnScreen(m_window) &&
+                   (managed ? m_desktop->activeWindow() : m_input->focusedWindow()) == m_window;
+        };
         const QString code = QStringLiteral("E2E-F");
         if (running) {
             STEP(answerUntil(code, QStringLiteral("Кузнецова Е.Е."), 0, false));
-            QCOMPARE(m_desktop->desktopOf(m_window), 0xFFFFFFFFLL);
+            if (managed)
+                QCOMPARE(m_desktop->desktopOf(m_window), 0xFFFFFFFFLL);
         }
         STEP(waitForStation());
-        QVERIFY(waitUntil([&] { return m_desktop->activeWindow() == m_window; }));
+        QVERIFY(waitUntil(inFront));
 
-        if (attempt == QLatin1String("unmap"))
+        if (attempt.startsWith(QLatin1String("unmap")))
             m_desktop->unmap(m_window);
         else
             QVERIFY(press({attempt}));
@@ -1113,12 +1125,7 @@ private slots:
             return;
         }
         QTest::qWait(100);
-        QVERIFY2(waitUntil(
-                     [&] {
-                         return m_desktop->isOnScreen(m_window) &&
-                                m_desktop->activeWindow() == m_window;
-                     },
-                     1500),
+        QVERIFY2(waitUntil(inFront, 1500),
                  why(QStringLiteral("the station did not come back in front: %1, active %2")
                          .arg(QString::fromLatin1(m_desktop->windowState(m_window).join(' ')))
                          .arg(m_desktop->activeWindow(), 0, 16)));
