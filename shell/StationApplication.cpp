@@ -106,6 +106,12 @@ void StationApplication::recoverInterruptedRuns()
 
 void StationApplication::showRecoveryProgress(int done, int total)
 {
+    // The operator's line: gone once a respondent's run has started.
+    const bool runStarted = !m_core.state.run.id.isNull();
+    if (runStarted && m_recoveryProgress)
+        m_recoveryProgress->hide();
+    if (runStarted)
+        return;
     if (!m_recoveryProgress) {
         m_recoveryProgress = new QLabel(&m_form);
         m_recoveryProgress->setAutoFillBackground(true);
@@ -123,8 +129,16 @@ void StationApplication::tellRecovered(const QString& message, bool somethingLos
 {
     if (m_recoveryProgress)
         m_recoveryProgress->hide();
-    if (!message.isEmpty())
+    if (message.isEmpty())
+        return;
+    // Done after a respondent's run has started: held with the run's own messages until the
+    // operator closes the window, not shown over the respondent's screens.
+    if (m_core.state.run.id.isNull())
         m_events.send(StationEvent::interruptedRunsRecovered(message, somethingLost));
+    else if (somethingLost)
+        m_runErrors.showError(message);
+    else
+        m_runErrors.showInformation(message);
 }
 
 void StationApplication::tellResultsProblem()

@@ -141,6 +141,31 @@ private slots:
         QVERIFY(QFile::exists(m_scratch->filePath(QStringLiteral("spare/R-3.ZK.txt"))));
     }
 
+    // The recovery of interrupted runs ends after a respondent's run has started (it runs beside
+    // the window): what it tells is held, as the run's own messages are, until the window closes.
+    void aRecoveryThatEndsDuringARunIsToldAtTheClose()
+    {
+        const QString share = m_scratch->filePath(QStringLiteral("share"));
+        QDir().mkpath(share);
+        QFile journal(share + QStringLiteral("/OLD.ZK.open.journal.txt"));
+        QVERIFY(journal.open(QIODevice::WriteOnly));
+        journal.write("0\tначало\tкод: OLD\tобследуемый: N\tдата: 2026-12-22\tвремя: "
+                      "09:30:00.000\n0\tшаг 0\tна экране\n");
+        journal.close();
+        StationApplication station(paths(share));
+        station.start();
+        // Before the event loop turns, so before the recovery starts.
+        runThrough(station.events(), QStringLiteral("R-4"));
+        QTRY_VERIFY(QFile::exists(share + QStringLiteral("/OLD.ZK.interrupted.txt")));
+        QTest::qWait(100);
+        QCOMPARE(m_boxes, QStringList());
+
+        station.form().close();
+        QCOMPARE(m_boxes.size(), 1);
+        QVERIFY2(m_boxes.first().contains(QStringLiteral("код «OLD»")),
+                 qPrintable(m_boxes.first()));
+    }
+
     void badSettingIsToldAtStart_data()
     {
         QTest::addColumn<QString>("setting");
