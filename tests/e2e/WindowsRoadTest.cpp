@@ -213,6 +213,45 @@ private slots:
         QCOMPARE(written, wanted);
     }
 
+    // The About box during a run, by the system menu and Enter: its OK leaves the run at its
+    // step with its choice, and starts no second run (one journal, opened once).
+    void aboutBoxDuringARun()
+    {
+        STEP(startStation());
+        STEP(openAboutBox());
+        STEP(confirmAboutBox());
+        Win32Input::type(QStringLiteral("E2E-A"));
+        Win32Input::pressKey(VK_TAB);
+        Win32Input::type(QStringLiteral("Петров П.П."));
+        Win32Input::pressKey(VK_RETURN);
+        Win32Input::pressKey('4');
+        Win32Input::pressKey(VK_RETURN);
+        Win32Input::pressKey('3');
+        const QString results = m_stationFolder + QStringLiteral("/Results/");
+        const QString journal = results + QStringLiteral("E2E-A.ZK.open.journal.txt");
+        const auto lines = [&] {
+            QFile file(journal);
+            return file.open(QIODevice::ReadOnly)
+                       ? QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                       : QStringList();
+        };
+        QVERIFY2(waitUntil([&] {
+                     return lines().filter(QStringLiteral("\tшаг 1\tвыбран балл 3")).size() == 1;
+                 }),
+                 why(QStringLiteral("the run did not reach step 1 with a choice")));
+
+        STEP(openAboutBox());
+        STEP(confirmAboutBox());
+        Win32Input::pressKey(VK_RETURN); // the choice is still there
+        QVERIFY2(waitUntil([&] {
+                     return !lines().filter(QStringLiteral("\tшаг 2\tна экране")).isEmpty();
+                 }),
+                 why(QStringLiteral("Enter after the About box did not go on to step 2")));
+        QCOMPARE(QDir(results).entryList({QStringLiteral("*journal*")}, QDir::Files),
+                 QStringList{QStringLiteral("E2E-A.ZK.open.journal.txt")});
+        QCOMPARE(lines().filter(QStringLiteral("\tначало\t")).size(), 1);
+    }
+
     // The executable carries the program icon and a version resource of the project's version.
     void carriesIconAndVersion()
     {
