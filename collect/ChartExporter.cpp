@@ -28,7 +28,9 @@ public:
             .valueName = "ФАЙЛ.svg",
             .help = "нарисовать баллы шкал в файл SVG: среднее с 95 %-м доверительным\n"
                     "интервалом по каждой шкале (с --chart-respondent - респондент на\n"
-                    "фоне квартилей группы)"};
+                    "фоне квартилей группы)",
+            .title = "баллы шкал (SVG)",
+            .fileSuffix = "svg"};
         return d;
     }
 
@@ -111,7 +113,9 @@ const Exporter& pngChartExporter()
         ChartFiles::Kind::Png, {.kind = Exporter::Kind::File,
                                 .name = "chart-png",
                                 .valueName = "ФАЙЛ.png",
-                                .help = "та же диаграмма картинкой PNG (2000 × 1240 точек)"});
+                                .help = "та же диаграмма картинкой PNG (2000 × 1240 точек)",
+                                .title = "баллы шкал (картинка PNG)",
+                                .fileSuffix = "png"});
     return png;
 }
 
@@ -121,6 +125,8 @@ const Exporter& pdfChartExporter()
         ChartFiles::Kind::Pdf, {.kind = Exporter::Kind::File,
                                 .name = "chart-pdf",
                                 .valueName = "ФАЙЛ.pdf",
-                                .help = "та же диаграмма страницей PDF (векторная, для статьи)"});
+                                .help = "та же диаграмма страницей PDF (векторная, для статьи)",
+                                .title = "баллы шкал (PDF)",
+                                .fileSuffix = "pdf"});
     return pdf;
 }

@@ -4,6 +4,7 @@
 #include "Collection.h"
 #include "CommandLine.h"
 #include "OutputTarget.h"
+#include "Outputs.h"
 #include "ReportFinder.h"
 #include "ReportParser.h"
 #include "RowFilter.h"
@@ -31,14 +32,6 @@ void fail(QIODevice& err, const QString& problem)
     say(err, QStringLiteral("orin-collect: %1\n").arg(problem));
 }
 
-// An output, where it goes, and the option that named the place.
-struct Output
-{
-    const Exporter* exporter = nullptr;
-    OutputTarget target;
-    QString option;
-};
-
 // The outputs asked for, the table first; a message when one of them may not be written.
 // Reports are never written over, whatever name or link leads to them, and no two outputs share
 // a file.
@@ -49,28 +42,13 @@ std::optional<QString> checkOutputs(const CollectSettings& settings, std::vector
             {exporter,
              path.isEmpty() ? OutputTarget::standardOutput() : OutputTarget::inspect(path),
              option});
-        return path.isEmpty() ? std::nullopt : outputs.back().target.refusal();
     };
     // The table goes out unless another output takes the standard output and -o is not given.
-    if (!settings.output.isEmpty() || !settings.standardOutputTaken()) {
-        if (auto refusal = add(settings.format, settings.output, QStringLiteral("-o")))
-            return refusal;
-    }
-    for (const CollectSettings::Requested& requested : settings.requested) {
-        if (auto refusal = add(requested.exporter, requested.path, requested.option))
-            return refusal;
-    }
-    for (std::size_t i = 0; i < outputs.size(); ++i) {
-        for (std::size_t j = i + 1; j < outputs.size(); ++j) {
-            const Output& a = outputs[i];
-            const Output& b = outputs[j];
-            if (!a.target.path().isEmpty() && !b.target.path().isEmpty() &&
-                a.target.sameAs(b.target))
-                return QStringLiteral("%1 и %2 не пишутся в один файл %3")
-                    .arg(a.option, b.option, CommandLine::quoted(b.target.path()));
-        }
-    }
-    return std::nullopt;
+    if (!settings.output.isEmpty() || !settings.standardOutputTaken())
+        add(settings.format, settings.output, QStringLiteral("-o"));
+    for (const CollectSettings::Requested& requested : settings.requested)
+        add(requested.exporter, requested.path, requested.option);
+    return Outputs::problem(outputs);
 }
 
 // The files found, a batch per folder given (the files named, one more), each to be read with
@@ -163,23 +141,15 @@ int tellRefusedAndFlagged(const FoundReports& found, const Collection& collectio
 bool writeOutputs(const std::vector<Output>& outputs, const ExportInput& input, QIODevice& out,
                   QIODevice& err)
 {
-    bool lossy = false;
-    for (const Output& output : outputs) {
-        const ExportResult result = output.exporter->write(input);
-        if (result.error) {
-            fail(err, *result.error);
-            return false;
-        }
-        for (const QString& note : result.notes)
-            say(err, note + QLatin1Char('\n'));
-        if (const auto problem = output.target.write(result.bytes, out)) {
-            fail(err, *problem);
-            return false;
-        }
-        lossy = lossy || result.lossy;
+    const OutputsWritten done = Outputs::write(outputs, input, out);
+    for (const QString& note : done.notes)
+        say(err, note + QLatin1Char('\n'));
+    if (done.failure) {
+        fail(err, *done.failure);
+        return false;
     }
-    if (lossy)
-        say(err, QStringLiteral("знаки, которых нет в Windows-1251, записаны как «?»\n"));
+    if (done.lossy)
+        say(err, Outputs::lossyNote() + QLatin1Char('\n'));
     return true;
 }
 

@@ -25,8 +25,10 @@ private:
 
 const Exporter& csvExporter()
 {
-    static const DelimitedExporter csv(
-        {.kind = Exporter::Kind::TableFormat, .name = "csv", .help = "через запятую"});
+    static const DelimitedExporter csv({.kind = Exporter::Kind::TableFormat,
+                                        .name = "csv",
+                                        .help = "через запятую",
+                                        .title = "таблица CSV"});
     return csv;
 }
 
@@ -35,6 +37,7 @@ const Exporter& tsvExporter()
     static const DelimitedExporter tsv({.kind = Exporter::Kind::TableFormat,
                                         .name = "tsv",
                                         .help = "через табуляцию",
-                                        .delimiter = QLatin1Char('\t')});
+                                        .delimiter = QLatin1Char('\t'),
+                                        .title = "таблица TSV (через табуляцию)"});
     return tsv;
 }

@@ -68,6 +68,10 @@ public:
         std::optional<QChar> delimiter = std::nullopt;
         // A format that the standard output cannot take: what it is ("книга xlsx").
         const char* fileOnly = nullptr;
+        // What the output is, for a list to choose from (the window's Save dialog).
+        const char* title = "";
+        // The ending of its file's name where outputs go into one folder; the name when empty.
+        const char* fileSuffix = "";
     };
 
     virtual ~Exporter() = default;

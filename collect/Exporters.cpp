@@ -72,6 +72,13 @@ const Exporter* format(const QString& name)
     return nullptr;
 }
 
+const Exporter* output(const QString& name)
+{
+    const auto found = std::find_if(all().cbegin(), all().cend(),
+                                    [&](const Exporter* e) { return nameOf(e) == name; });
+    return found == all().cend() ? nullptr : *found;
+}
+
 QString formatList(bool availableOnly)
 {
     QStringList names;

@@ -14,6 +14,8 @@ const std::vector<const Exporter*>& all();
 // The table's formats, and the one named (letter case aside); null for an unknown name.
 std::vector<const Exporter*> formats();
 const Exporter* format(const QString& name);
+// Any output by its name ("chart-png"); null for an unknown name.
+const Exporter* output(const QString& name);
 
 // The formats' names as a list for a message: "csv, tsv и xlsx"; only those this build writes,
 // when `availableOnly`.

@@ -44,7 +44,8 @@ const Exporter& spssExporter()
         StatsFile::Format::Spss, {.kind = Exporter::Kind::TableFormat,
                                   .name = "sav",
                                   .help = "файл SPSS с метками переменных и значений (нужен -o)",
-                                  .fileOnly = "файл SPSS"});
+                                  .fileOnly = "файл SPSS",
+                                  .title = "файл SPSS (.sav) с метками"});
     return spss;
 }
 
@@ -54,6 +55,7 @@ const Exporter& stataExporter()
                                          {.kind = Exporter::Kind::TableFormat,
                                           .name = "dta",
                                           .help = "файл Stata 14 и новее с метками (нужен -o)",
-                                          .fileOnly = "файл Stata"});
+                                          .fileOnly = "файл Stata",
+                                          .title = "файл Stata (.dta) с метками"});
     return stata;
 }

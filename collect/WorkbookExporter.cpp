@@ -14,7 +14,8 @@ public:
                                    .name = "xlsx",
                                    .help =
                                        "книга Excel: таблица, кодовая книга и сводка (нужен -o)",
-                                   .fileOnly = "книга xlsx"};
+                                   .fileOnly = "книга xlsx",
+                                   .title = "книга Excel (таблица, кодовая книга и сводка)"};
         return d;
     }
 

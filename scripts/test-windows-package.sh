@@ -73,6 +73,9 @@ grep -q "E2E-7" "$scratch/table.csv" || fail "orin-collect.exe did not read the 
 collect --format xlsx -o "Z:$scratch/book.xlsx"
 /usr/bin/python3 "$here/scripts/compare-windows-formats.py" workbook "$scratch/book.xlsx" \
     "$scratch/table.csv" || fail "the Windows collector's workbook does not read back as its table"
+# Its imports all found in the folder: the researcher's window starts as far as its version.
+deployed "$folder/orin-results.exe" --version 2>&1 | grep -q "^orin-results " ||
+    fail "portable folder: orin-results.exe does not run"
 echo "portable zip: the station ran from an empty folder, wrote its report, orin-collect read it"
 echo "portable zip: orin-collect.exe wrote a workbook that openpyxl reads back as its table"
 

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Makes the station's Windows packages from a Windows build: the portable folder ORIN-ZK/ (the
-# three programs, exactly the Qt and MinGW DLLs they import and the plugins Qt loads for them,
+# four programs, exactly the Qt and MinGW DLLs they import and the plugins Qt loads for them,
 # a qt.conf, a Russian README.txt), zipped, and an NSIS installer of the same folder.
 #   windows-package.sh BIN_DIR TOOLCHAIN_DIR OUT_DIR VERSION
 set -eu
@@ -25,7 +25,7 @@ for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll \
     mkdir -p "$stage/$(dirname "$plugin")"
     cp "$qt/plugins/$plugin" "$stage/$plugin"
 done
-for program in ORINMotiv orin-operator orin-collect; do
+for program in ORINMotiv orin-operator orin-collect orin-results; do
     cp "$bin/$program.exe" "$stage/"
 done
 

@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -46,15 +45,8 @@ int stationMain(int argc, char** argv, FileSystem& files)
         break;
     }
     // Qt aborts the program when it cannot open its display; say so in one line instead.
-    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QStringList platforms = StationCommandLine::platformCandidates(
-        arguments, environment, DisplayProbe::defaultPlatform());
-    const QString x11Display = StationCommandLine::x11Display(arguments, environment);
-    if (std::none_of(platforms.cbegin(), platforms.cend(), [&](const QString& platform) {
-            return DisplayProbe::reachable(platform, x11Display);
-        }))
-        return print(stderr, StationCommandLine::noDisplayLine(platforms, x11Display),
-                     CommandLine::UsageStatus);
+    if (const auto missing = DisplayProbe::missingDisplayLine(arguments, Program, u"окно станции"))
+        return print(stderr, *missing, CommandLine::UsageStatus);
 
     useOneHeapArena();
     QApplication app(argc, argv);

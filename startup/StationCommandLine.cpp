@@ -101,7 +101,8 @@ QString x11Display(const QStringList& arguments, const QProcessEnvironment& envi
     return qtOption(arguments, u"display").value_or(environment.value(QStringLiteral("DISPLAY")));
 }
 
-QString noDisplayLine(const QStringList& platforms, const QString& x11Display)
+QString noDisplayLine(QStringView program, QStringView window, const QStringList& platforms,
+                      const QString& x11Display)
 {
     QStringList tried;
     for (const QString& platform : platforms) {
@@ -112,9 +113,9 @@ QString noDisplayLine(const QStringList& platforms, const QString& x11Display)
         else
             tried << QStringLiteral("%1 недоступен").arg(platform);
     }
-    return QStringLiteral("ORINMotiv: нет экрана, на котором открыть окно станции (%1); "
-                          "запустите её в сеансе рабочего стола\n")
-        .arg(tried.join(QStringLiteral(", ")));
+    return QStringLiteral("%1: нет экрана, на котором открыть %2 (%3); запустите программу в "
+                          "сеансе рабочего стола\n")
+        .arg(program, window, tried.join(QStringLiteral(", ")));
 }
 
 } // namespace StationCommandLine

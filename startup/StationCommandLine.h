@@ -35,7 +35,9 @@ QStringList platformCandidates(const QStringList& arguments, const QProcessEnvir
 // The X display asked for: -display NAME, else DISPLAY.
 QString x11Display(const QStringList& arguments, const QProcessEnvironment& environment);
 
-// The one line for a station that found no display to open its window on.
-QString noDisplayLine(const QStringList& platforms, const QString& x11Display);
+// The one line for a program that found no display to open its window on: "ORINMotiv: нет
+// экрана, на котором открыть окно станции (...)"; `window` names the window.
+QString noDisplayLine(QStringView program, QStringView window, const QStringList& platforms,
+                      const QString& x11Display);
 
 } // namespace StationCommandLine

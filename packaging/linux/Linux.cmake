@@ -42,9 +42,12 @@ if(NOT ORIN_RELEASE_DATE)
 endif()
 
 configure_file(${linux_source}/station.desktop.in ${linux_build}/${ORIN_APP_ID}.desktop @ONLY)
+# The researcher's window has an entry and an icon of its own.
+configure_file(${linux_source}/results.desktop.in ${linux_build}/${ORIN_APP_ID}.results.desktop
+               @ONLY)
 configure_file(${linux_source}/station.metainfo.xml.in
                ${linux_build}/${ORIN_APP_ID}.metainfo.xml @ONLY)
-install(FILES ${linux_build}/${ORIN_APP_ID}.desktop
+install(FILES ${linux_build}/${ORIN_APP_ID}.desktop ${linux_build}/${ORIN_APP_ID}.results.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${linux_build}/${ORIN_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -58,10 +61,17 @@ foreach(icon IN LISTS icons)
     install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${width}x${width}/apps
             RENAME ${ORIN_APP_ID}.png)
 endforeach()
+file(GLOB results_icons CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/icons/results-*.png)
+foreach(icon IN LISTS results_icons)
+    file(READ ${icon} width OFFSET 16 LIMIT 4 HEX)
+    math(EXPR width "0x${width}")
+    install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${width}x${width}/apps
+            RENAME ${ORIN_APP_ID}.results.png)
+endforeach()
 
 # Manual pages and the changelog, compressed as Debian wants them (gzip -9, no time stamp).
 set(compressed)
-foreach(page ORINMotiv orin-operator orin-collect)
+foreach(page ORINMotiv orin-operator orin-collect orin-results)
     configure_file(${linux_source}/man/${page}.1.in ${linux_build}/${page}.1 @ONLY)
     list(APPEND compressed ${linux_build}/${page}.1)
 endforeach()
@@ -73,7 +83,7 @@ foreach(file IN LISTS compressed)
     list(APPEND gzipped ${file}.gz)
 endforeach()
 add_custom_target(linux_docs ALL DEPENDS ${gzipped})
-foreach(page ORINMotiv orin-operator orin-collect)
+foreach(page ORINMotiv orin-operator orin-collect orin-results)
     install(FILES ${linux_build}/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 install(FILES ${linux_build}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
@@ -107,7 +117,7 @@ scales of 7, 5 and 3 points. The station computes seven scale scores from the
 36 answers and writes one plain-text report per respondent.
 
 The package holds the station (ORINMotiv), orin-operator, which sets the
-operator's sign-in, and orin-collect, which turns a folder of reports into one
-table for analysis.")
+operator's sign-in, orin-collect, which turns a folder of reports into one
+table for analysis, and orin-results, which does the same in a window.")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${linux_build}/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

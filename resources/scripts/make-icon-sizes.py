@@ -3,7 +3,8 @@
 shapes as the 32 x 32 icon of make-pictures.py, which is installed as it is for 32 x 32.
 
 Usage: make-icon-sizes.py [resources folder]   (default: the folder above this script)
-Writes icons/program-<N>.png for each size N.
+Writes icons/program-<N>.png for each size N, and icons/results-<N>.png, the researcher's
+window's, for each size and 32.
 """
 
 import importlib.util
@@ -27,6 +28,9 @@ def main():
     os.makedirs(os.path.join(root, "icons"), exist_ok=True)
     for size in SIZES:
         pictures.icon(size).save(os.path.join(root, "icons", "program-%d.png" % size))
+    # orin-results' own desktop entry has its own icon, at every size (32 too).
+    for size in SIZES + (32,):
+        pictures.results_icon(size).save(os.path.join(root, "icons", "results-%d.png" % size))
 
 
 if __name__ == "__main__":

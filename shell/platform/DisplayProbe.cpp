@@ -1,5 +1,10 @@
 #include "DisplayProbe.h"
 
+#include "StationCommandLine.h"
+
+#include <QProcessEnvironment>
+#include <algorithm>
+
 #if defined(ORIN_WITH_X11)
 #include "X11Connection.h"
 #endif
@@ -70,6 +75,19 @@ bool reachable(const QString& platform, const QString& x11Display)
 #endif
     }
     return true;
+}
+
+std::optional<QString> missingDisplayLine(const QStringList& arguments, QStringView program,
+                                          QStringView window)
+{
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QStringList platforms =
+        StationCommandLine::platformCandidates(arguments, environment, defaultPlatform());
+    const QString x11Display = StationCommandLine::x11Display(arguments, environment);
+    if (std::any_of(platforms.cbegin(), platforms.cend(),
+                    [&](const QString& platform) { return reachable(platform, x11Display); }))
+        return std::nullopt;
+    return StationCommandLine::noDisplayLine(program, window, platforms, x11Display);
 }
 
 } // namespace DisplayProbe

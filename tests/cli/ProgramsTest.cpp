@@ -2,9 +2,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// What the three programs share on the command line: help in Russian, the project's version,
-// a wrong command line told in one line with status 2; and the station, which answers --help
-// and --version without a display and says in one line that it has none.
+// What the four programs share on the command line: help in Russian, the project's version,
+// a wrong command line told in one line with status 2; and the two windows (the station and the
+// researcher's), which answer --help and --version without a display and say in one line that
+// they have none.
 class ProgramsTest : public QObject
 {
     Q_OBJECT
@@ -47,6 +48,8 @@ class ProgramsTest : public QObject
             return QStringLiteral(ORIN_STATION);
         if (program == QLatin1String("orin-operator"))
             return QStringLiteral(ORIN_OPERATOR_TOOL);
+        if (program == QLatin1String("orin-results"))
+            return QStringLiteral(ORIN_RESULTS);
         return QStringLiteral(ORIN_COLLECT_TOOL);
     }
 
@@ -58,6 +61,7 @@ private slots:
         QTest::newRow("station") << "ORINMotiv";
         QTest::newRow("operator tool") << "orin-operator";
         QTest::newRow("collector") << "orin-collect";
+        QTest::newRow("researcher's window") << "orin-results";
     }
 
     void sharedConventions()
@@ -77,9 +81,11 @@ private slots:
         QCOMPARE(version.out, program + QLatin1Char(' ') + QStringLiteral(ORIN_VERSION "\n"));
 
         // The station reaches its command line once Qt has taken its own options out.
-        const QStringList wrong = program == QLatin1String("ORINMotiv")
-                                      ? QStringList{"-platform", "offscreen", "--frob"}
-                                      : QStringList{"--frob"};
+        // The windows' programs read their command line once Qt has its display.
+        const bool window =
+            program == QLatin1String("ORINMotiv") || program == QLatin1String("orin-results");
+        const QStringList wrong =
+            window ? QStringList{"-platform", "offscreen", "--frob"} : QStringList{"--frob"};
         const Run usage = run(path(program), wrong, {});
         QCOMPARE(usage.status, 2);
         QVERIFY(usage.out.isEmpty());
@@ -94,24 +100,31 @@ private slots:
                                     program + QStringLiteral(" --help)")});
     }
 
-    void aStationWithoutADisplaySaysSoInOneLine_data()
+    void aWindowWithoutADisplaySaysSoInOneLine_data()
     {
+        QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("environment");
         QTest::addColumn<QString>("why");
 
-        QTest::newRow("no DISPLAY") << QStringList{} << QStringList{} << "DISPLAY не задан";
-        QTest::newRow("an X server that is not there")
-            << QStringList{} << QStringList{"DISPLAY=:97"} << "«:97» недоступен";
-        QTest::newRow("-display naming one that is not there")
-            << QStringList{"-display", ":96"} << QStringList{"DISPLAY=:97"} << "«:96» недоступен";
-        QTest::newRow("a Wayland session without its compositor")
-            << QStringList{} << QStringList{"WAYLAND_DISPLAY=wayland-9", "XDG_RUNTIME_DIR=@"}
-            << "wayland недоступен";
+        for (const char* program : {"ORINMotiv", "orin-results"}) {
+            QTest::addRow("%s, no DISPLAY", program)
+                << program << QStringList{} << QStringList{} << "DISPLAY не задан";
+            QTest::addRow("%s, an X server that is not there", program)
+                << program << QStringList{} << QStringList{"DISPLAY=:97"} << "«:97» недоступен";
+            QTest::addRow("%s, -display naming one that is not there", program)
+                << program << QStringList{"-display", ":96"} << QStringList{"DISPLAY=:97"}
+                << "«:96» недоступен";
+            QTest::addRow("%s, a Wayland session without its compositor", program)
+                << program << QStringList{}
+                << QStringList{"WAYLAND_DISPLAY=wayland-9", "XDG_RUNTIME_DIR=@"}
+                << "wayland недоступен";
+        }
     }
 
-    void aStationWithoutADisplaySaysSoInOneLine()
+    void aWindowWithoutADisplaySaysSoInOneLine()
     {
+        QFETCH(QString, program);
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, environment);
         QFETCH(QString, why);
@@ -120,11 +133,11 @@ private slots:
 #endif
         QTemporaryDir runtime;
         environment.replaceInStrings(QStringLiteral("@"), runtime.path());
-        const Run r = run(QStringLiteral(ORIN_STATION), arguments, environment);
+        const Run r = run(path(program), arguments, environment);
         QCOMPARE(r.status, 2);
         QVERIFY(r.out.isEmpty());
         QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
-        QVERIFY2(r.err.startsWith(QStringLiteral("ORINMotiv: нет экрана")) && r.err.contains(why),
+        QVERIFY2(r.err.startsWith(program + QStringLiteral(": нет экрана")) && r.err.contains(why),
                  qPrintable(r.err));
     }
 };

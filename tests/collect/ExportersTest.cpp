@@ -110,6 +110,8 @@ private slots:
             text(QStringLiteral(ORIN_SOURCE_DIR "/packaging/linux/man/orin-collect.1.in"));
         const QString readme = text(QStringLiteral(ORIN_SOURCE_DIR "/collect/README.md"));
         QVERIFY(!manual.isEmpty() && !readme.isEmpty());
+        // orin-results' Save dialog lists it by its title.
+        QVERIFY2(*exporter->description().title, qPrintable(nameOf(exporter)));
         if (format) {
             QVERIFY(help.contains(QStringLiteral("\n                           ") +
                                   nameOf(exporter) + " "));

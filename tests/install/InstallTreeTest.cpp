@@ -15,12 +15,13 @@ namespace {
 const QString AppId = QStringLiteral(ORIN_APP_ID);
 const QString Version = QStringLiteral(ORIN_VERSION);
 
-QString icon(int size)
+// The station's icon, or another program's of the package ("results").
+QString icon(int size, const QString& program = {})
 {
     return QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3.png")
         .arg(DestdirInstall::datadir())
         .arg(size)
-        .arg(AppId);
+        .arg(program.isEmpty() ? AppId : AppId + QLatin1Char('.') + program);
 }
 
 const QList<int> IconSizes{16, 22, 24, 32, 48, 64, 128, 256};
@@ -33,9 +34,16 @@ class InstallTreeTest : public QObject
 
     std::unique_ptr<DestdirInstall> m_tree;
 
-    QString desktopEntry() const
+    // The station's entry, or the researcher's window's.
+    enum Entry
+    {
+        Station,
+        Results
+    };
+    QString desktopEntry(Entry entry = Station) const
     {
         return m_tree->path(DestdirInstall::datadir() + QStringLiteral("/applications/") + AppId +
+                            (entry == Results ? QStringLiteral(".results") : QString()) +
                             QStringLiteral(".desktop"));
     }
     QString metainfo() const
@@ -62,18 +70,22 @@ private slots:
             QStringLiteral("0755 ") + bin + QStringLiteral("/ORINMotiv"),
             QStringLiteral("0755 ") + bin + QStringLiteral("/orin-operator"),
             QStringLiteral("0755 ") + bin + QStringLiteral("/orin-collect"),
+            QStringLiteral("0755 ") + bin + QStringLiteral("/orin-results"),
             QStringLiteral("0644 ") + man + QStringLiteral("ORINMotiv.1.gz"),
             QStringLiteral("0644 ") + man + QStringLiteral("orin-operator.1.gz"),
             QStringLiteral("0644 ") + man + QStringLiteral("orin-collect.1.gz"),
+            QStringLiteral("0644 ") + man + QStringLiteral("orin-results.1.gz"),
             QStringLiteral("0644 ") + doc + QStringLiteral("README.md"),
             QStringLiteral("0644 ") + doc + QStringLiteral("LICENSE"),
             QStringLiteral("0644 ") + doc + QStringLiteral("copyright"),
             QStringLiteral("0644 ") + doc + QStringLiteral("changelog.gz"),
             QStringLiteral("0644 ") + desktopEntry().mid(m_tree->root().size()),
+            QStringLiteral("0644 ") + desktopEntry(Results).mid(m_tree->root().size()),
             QStringLiteral("0644 ") + metainfo().mid(m_tree->root().size()),
         };
         for (const int size : IconSizes)
-            expected << QStringLiteral("0644 ") + icon(size);
+            expected << QStringLiteral("0644 ") + icon(size)
+                     << QStringLiteral("0644 ") + icon(size, QStringLiteral("results"));
         QStringList found;
         for (const QString& file : m_tree->files())
             found << modeOf(m_tree->path(file)) + QLatin1Char(' ') + file;
@@ -87,21 +99,41 @@ private slots:
     void iconSizes()
     {
         for (const int size : IconSizes) {
-            QImageReader reader(m_tree->path(icon(size)));
-            QCOMPARE(reader.size(), QSize(size, size));
+            for (const QString& program : {QString(), QStringLiteral("results")}) {
+                QImageReader reader(m_tree->path(icon(size, program)));
+                QCOMPARE(reader.size(), QSize(size, size));
+            }
         }
     }
 
-    // The menu shows "ORIN-ZK", starts a program of the tree, with the tree's icon.
+    // The menu shows "ORIN-ZK" and "ORIN-ZK — results" ("— результаты" in Russian), each
+    // starting a program of the tree, with its icon of the tree.
+    void desktopEntryIsValid_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("station") << int(Station) << "ORIN-ZK"
+                                 << "ORINMotiv" << AppId;
+        QTest::newRow("results") << int(Results) << "ORIN-ZK — results"
+                                 << "orin-results" << AppId + QStringLiteral(".results");
+    }
+
     void desktopEntryIsValid()
     {
+        QFETCH(int, entry);
+        QFETCH(QString, name);
+        QFETCH(QString, program);
+        QFETCH(QString, icon);
         if (!isInstalled("desktop-file-validate"))
             QSKIP("needs desktop-file-validate (Debian package desktop-file-utils)");
-        const ToolRun validate = runTool(QStringLiteral("desktop-file-validate"), {desktopEntry()});
+        const QString path = desktopEntry(Entry(entry));
+        const ToolRun validate = runTool(QStringLiteral("desktop-file-validate"), {path});
         QVERIFY2(validate.exitCode == 0 && validate.out.isEmpty() && validate.err.isEmpty(),
                  validate.out + validate.err);
 
-        QFile file(desktopEntry());
+        QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QHash<QString, QString> keys;
         for (const QByteArray& line : file.readAll().split('\n')) {
@@ -110,9 +142,9 @@ private slots:
                 keys.insert(QString::fromUtf8(line.left(equals)),
                             QString::fromUtf8(line.mid(equals + 1)));
         }
-        QCOMPARE(keys.value(QStringLiteral("Name")), QStringLiteral("ORIN-ZK"));
-        QCOMPARE(keys.value(QStringLiteral("Icon")), AppId);
-        const QString program = keys.value(QStringLiteral("Exec")).section(QLatin1Char(' '), 0, 0);
+        QCOMPARE(keys.value(QStringLiteral("Name")), name);
+        QCOMPARE(keys.value(QStringLiteral("Icon")), icon);
+        QCOMPARE(keys.value(QStringLiteral("Exec")).section(QLatin1Char(' '), 0, 0), program);
         QVERIFY2(QFileInfo(m_tree->path(DestdirInstall::bindir() + QLatin1Char('/') + program))
                      .isExecutable(),
                  qPrintable(program));
@@ -151,7 +183,7 @@ private slots:
     {
         if (!isInstalled("man"))
             QSKIP("needs man (Debian package man-db)");
-        for (const char* page : {"ORINMotiv", "orin-operator", "orin-collect"}) {
+        for (const char* page : {"ORINMotiv", "orin-operator", "orin-collect", "orin-results"}) {
             const QString path = m_tree->path(DestdirInstall::mandir() + QStringLiteral("/man1/") +
                                               QString::fromLatin1(page) + QStringLiteral(".1.gz"));
             const ToolRun render = runTool(QStringLiteral("man"),

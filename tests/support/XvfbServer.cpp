@@ -29,8 +29,10 @@ bool XvfbServer::start(QSize screen)
         const std::string fd = std::to_string(ready[1]);
         const std::string size =
             std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + "x24";
+        // -noreset: a program that probes the display (connects and leaves) before its own
+        // connection must not find the server resetting, which refuses connections meanwhile.
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", size.c_str(), "-nolisten",
-               "tcp", static_cast<char*>(nullptr));
+               "tcp", "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(ready[1]);

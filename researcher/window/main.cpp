@@ -1,0 +1,6 @@
+#include "ResultsMain.h"
+
+int main(int argc, char** argv)
+{
+    return resultsMain(argc, argv);
+}
