@@ -130,7 +130,8 @@ ExportInput ResultsSession::exportInput(const TableOptions& table) const
             table,
             m_groups,
             grouped ? m_groupBy : QString(),
-            m_selection.description()};
+            m_selection.description(),
+            /* chartRespondent */ QString()};
 }
 
 QStringList ResultsSession::existingFiles(const SaveChoice& choice) const
