@@ -1,3 +1,4 @@
+#include "Cp1251.h"
 #include "MaskedReport.h"
 #include "RoadSteps.h"
 #include "UnderWine.h"
@@ -136,7 +137,17 @@ class WindowsRoadTest : public QObject
 
     void answerEverything()
     {
-        Win32Input::type(Code);
+        STEP(answerQuestions(Code));
+        // The personal data, left as they are.
+        Win32Input::pressKey(VK_RETURN);
+        QVERIFY2(waitUntil([&] { return QFile::exists(reportPath()); }),
+                 why(QStringLiteral("no report at %1").arg(reportPath())));
+    }
+
+    // The identification and every step, up to the personal data.
+    void answerQuestions(const QString& code)
+    {
+        Win32Input::type(code);
         Win32Input::pressKey(VK_TAB);
         Win32Input::type(QStringLiteral("Сидорова В.Г."));
         Win32Input::pressKey(VK_RETURN);
@@ -150,10 +161,6 @@ class WindowsRoadTest : public QObject
             Win32Input::pressKey(static_cast<WORD>('0' + point));
             Win32Input::pressKey(VK_RETURN);
         }
-        // The personal data, left as they are.
-        Win32Input::pressKey(VK_RETURN);
-        QVERIFY2(waitUntil([&] { return QFile::exists(reportPath()); }),
-                 why(QStringLiteral("no report at %1").arg(reportPath())));
     }
 
 private slots:
@@ -250,6 +257,36 @@ private slots:
         QCOMPARE(QDir(results).entryList({QStringLiteral("*journal*")}, QDir::Files),
                  QStringList{QStringLiteral("E2E-A.ZK.open.journal.txt")});
         QCOMPARE(lines().filter(QStringLiteral("\tначало\t")).size(), 1);
+    }
+
+    // The personal data's "Text" gives way to what is typed into a field entered by Tab, and by
+    // Tab and an arrow key; a field left alone keeps it.
+    void placeholderGivesWayToTyping()
+    {
+        STEP(startStation());
+        STEP(openAboutBox());
+        STEP(confirmAboutBox());
+        const QString code = QStringLiteral("E2E-T");
+        STEP(answerQuestions(code));
+        // Sex, age, education, then the first field.
+        for (int n = 0; n < 4; ++n)
+            Win32Input::pressKey(VK_TAB);
+        Win32Input::type(QStringLiteral("да"));
+        Win32Input::pressKey(VK_TAB);
+        Win32Input::pressKey(VK_RIGHT);
+        Win32Input::type(QStringLiteral("нет"));
+        Win32Input::pressKey(VK_RETURN);
+        const QString path =
+            m_stationFolder + QStringLiteral("/Results/") + code + QStringLiteral(".ZK.txt");
+        QVERIFY2(waitUntil([&] { return QFile::exists(path); }),
+                 why(QStringLiteral("no report at %1").arg(path)));
+        QFile report(path);
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QByteArray bytes = report.readAll();
+        for (const char* line : {"Наличие образования в области бизнеса - да\r\n",
+                                 "               Наличие ученой степени - нет\r\n",
+                                 "        Название занимаемой должности - Text\r\n"})
+            QVERIFY2(bytes.contains(Cp1251::encode(QString::fromUtf8(line))), line);
     }
 
     // The executable carries the program icon and a version resource of the project's version.
