@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
+#include <optional>
 
 namespace {
 
@@ -178,6 +179,29 @@ int clearResults(const InstallationLayout& layout, InstallationSettings& setting
     return Done;
 }
 
+// What is wrong with the command and its arguments, if anything.
+std::optional<QString> commandProblem(const QStringList& args)
+{
+    const QString command = args.value(0);
+    const QStringList commands{QStringLiteral("set"), QStringLiteral("clear"),
+                               QStringLiteral("show"), QStringLiteral("results"),
+                               QStringLiteral("clear-results")};
+    if (!commands.contains(command))
+        return command.isEmpty()
+                   ? QStringLiteral(
+                         "не указана команда: set, clear, show, results или clear-results")
+                   : QStringLiteral("неизвестная команда %1: возможны set, clear, show, results и "
+                                    "clear-results")
+                         .arg(CommandLine::quoted(command));
+    if (command == QLatin1String("set") && args.size() != 2)
+        return QStringLiteral("set ждёт одно имя оператора");
+    if (command == QLatin1String("results") && args.size() > 2)
+        return QStringLiteral("results ждёт не больше одной папки");
+    if (command != QLatin1String("set") && command != QLatin1String("results") && args.size() != 1)
+        return QStringLiteral("%1 не ждёт ничего после себя").arg(command);
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -206,24 +230,10 @@ int main(int argc, char** argv)
 
     const QStringList args = parser.positionalArguments();
     const QString command = args.value(0);
-    const QStringList commands{QStringLiteral("set"), QStringLiteral("clear"),
-                               QStringLiteral("show"), QStringLiteral("results"),
-                               QStringLiteral("clear-results")};
-    if (!commands.contains(command))
-        return usageError(
-            command.isEmpty()
-                ? QStringLiteral("не указана команда: set, clear, show, results или clear-results")
-                : QStringLiteral("неизвестная команда %1: возможны set, clear, show, results и "
-                                 "clear-results")
-                      .arg(CommandLine::quoted(command)));
+    if (const auto problem = commandProblem(args))
+        return usageError(*problem);
     const bool setsSomething = command == QLatin1String("set") ||
                                (command == QLatin1String("results") && args.size() == 2);
-    if (command == QLatin1String("set") && args.size() != 2)
-        return usageError(QStringLiteral("set ждёт одно имя оператора"));
-    if (command == QLatin1String("results") && args.size() > 2)
-        return usageError(QStringLiteral("results ждёт не больше одной папки"));
-    if (command != QLatin1String("set") && command != QLatin1String("results") && args.size() != 1)
-        return usageError(QStringLiteral("%1 не ждёт ничего после себя").arg(command));
 
     const InstallationLayout layout = InstallationLayout::current();
     const QString path =
