@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableView>
@@ -75,6 +76,7 @@ private:
 
     QString m_lab;
     QString m_target;
+    QString m_dropped;
 
 private slots:
     void showsEveryFileOfTheFolderGiven()
@@ -162,13 +164,36 @@ private slots:
 #endif
     }
 
+    // A folder dropped onto the window is opened beside the one given.
+    void opensAFolderDroppedOnIt()
+    {
+        QTemporaryDir more;
+        QVERIFY(LabFolder::make(more.path()));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(more.path())});
+        QWidget* target = window();
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        QVERIFY(drop.isAccepted());
+        // Two folders of the same reports: every code is shared now, and each file is a row.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            part<QLabel>("counts")->text(),
+            QStringLiteral("прочитано: 0, с пометками: 8, отклонено: 2, пропущено: 2"), 30000);
+        QCOMPARE(part<QTableView>("files")->model()->rowCount(), 12);
+        m_dropped = QDir::cleanPath(more.path());
+    }
+
     // The next start finds the folder, the rows chosen and the save's choices as they were left.
     void remembersTheChoices()
     {
         const QSettings memory(QSettings::IniFormat, QSettings::UserScope,
                                QStringLiteral("ORIN-ZK"), QStringLiteral("orin-results"));
         QCOMPARE(memory.value(QStringLiteral("open/paths")).toStringList(),
-                 QStringList{QDir::cleanPath(m_lab)});
+                 (QStringList{QDir::cleanPath(m_lab), m_dropped}));
         QVERIFY(memory.value(QStringLiteral("rows/excludeFlagged")).toBool());
         QCOMPARE(QDir::cleanPath(memory.value(QStringLiteral("save/folder")).toString()),
                  QDir::cleanPath(m_target));
