@@ -11,6 +11,6 @@ const char* const ExitGlyph = ":/glyphs/exit.png";
 const char* const ExitGlyphDisabled = ":/glyphs/exit-disabled.png";
 const char* const ContinueGlyph = ":/glyphs/continue.png";
 const char* const ContinueGlyphDisabled = ":/glyphs/continue-disabled.png";
-const char* const CaptionFace = ":/fonts/LiberationSansNarrow-Regular.ttf";
+const char* const CaptionFaceFile = "fonts/LiberationSansNarrow-Regular.ttf";
 
 } // namespace ResourcePaths

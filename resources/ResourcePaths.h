@@ -16,7 +16,8 @@ extern const char* const ExitGlyphDisabled;
 extern const char* const ContinueGlyph;
 extern const char* const ContinueGlyphDisabled;
 
-// Liberation Sans Narrow, the answer scale's caption face.
-extern const char* const CaptionFace;
+// Liberation Sans Narrow, the answer scale's caption face: not built in (its licence covers a
+// copy beside the program), a file relative to the program's folder, where the system has none.
+extern const char* const CaptionFaceFile;
 
 } // namespace ResourcePaths

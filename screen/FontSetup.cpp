@@ -2,6 +2,7 @@
 
 #include "ResourcePaths.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QStringList>
 #include <mutex>
@@ -12,8 +13,11 @@ void installFontSubstitutes()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        // The installed face, where there is one, is the same.
-        QFontDatabase::addApplicationFont(QString::fromLatin1(ResourcePaths::CaptionFace));
+        // The captions' narrow face: the system's (Linux), else the copy beside the program.
+        if (!QFontDatabase::hasFamily(QString::fromLatin1(CaptionFace))) {
+            QFontDatabase::addApplicationFont(QCoreApplication::applicationDirPath() + u'/' +
+                                              QString::fromLatin1(ResourcePaths::CaptionFaceFile));
+        }
         // Liberation is metric-compatible with the three core families; DejaVu backs every
         // family up so that Cyrillic text never falls back to boxes.
         const QString dejaVu = QStringLiteral("DejaVu Sans");

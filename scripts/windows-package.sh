@@ -28,6 +28,10 @@ done
 for program in ORINMotiv orin-operator orin-collect orin-results; do
     cp "$bin/$program.exe" "$stage/"
 done
+# The captions' face, a file of its own beside the programs, with its licence.
+mkdir -p "$stage/fonts"
+cp "$bin/fonts/LiberationSansNarrow-Regular.ttf" "$stage/fonts/"
+cp /usr/share/doc/fonts-liberation/copyright "$stage/fonts/LiberationSansNarrow-LICENSE.txt"
 
 # Every DLL that a file of the folder imports and that comes from Qt or the MinGW runtime,
 # then theirs in turn; the system's own DLLs are on every Windows.
