@@ -3,6 +3,7 @@
 #include "ErrorBox.h"
 #include "FileSystem.h"
 #include "ReportCode.h"
+#include "ProjectVersion.h"
 #include "ResultFiles.h"
 
 #include <QDir>
@@ -135,7 +136,10 @@ bool ReportStore::keepAs(const QString& path, const QString& backup) const
 
 QString ReportStore::defaultFallbackFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // The user's local data folder (~/.local/share, %LOCALAPPDATA%): never a roaming profile's,
+    // which would carry respondents' data to other PCs.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QLatin1Char('/') + QLatin1String(InstallationName);
 }
 
 QString ReportStore::reportPath(const QString& code) const

@@ -6,6 +6,7 @@
 #include "FontSetup.h"
 #include "HeapHousekeeping.h"
 #include "HiddenPanels.h"
+#include "ProjectVersion.h"
 #include "QuitOnSignals.h"
 #include "SessionClaim.h"
 #include "StationApplication.h"
@@ -54,7 +55,7 @@ int stationMain(int argc, char** argv, FileSystem& files)
     if (const auto problem = StationCommandLine::leftOverProblem(QApplication::arguments()))
         return print(stderr, CommandLine::usageError(Program, *problem), CommandLine::UsageStatus);
     // The application title also titles every error box.
-    QApplication::setApplicationName(QStringLiteral("ORIN-ZK.Demo"));
+    QApplication::setApplicationName(QString::fromLatin1(InstallationName));
     FontSetup::installFontSubstitutes();
 
     // One station per desktop session: a second one would hide and give back the same panels.

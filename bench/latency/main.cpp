@@ -17,6 +17,7 @@
 #include "FigureRow.h"
 #include "FontSetup.h"
 #include "Parts.h"
+#include "ProjectVersion.h"
 #include "Samples.h"
 #include "Subject.h"
 #include "XClient.h"
@@ -199,7 +200,7 @@ int measureOne(int argc, char** argv, const std::string& who, int rounds)
 {
     XInitThreads(); // the measuring thread has an Xlib connection of its own
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ORIN-ZK.Demo"));
+    QApplication::setApplicationName(QString::fromLatin1(InstallationName));
     // One window goes before the next is built.
     QApplication::setQuitOnLastWindowClosed(false);
     FontSetup::installFontSubstitutes();

@@ -38,7 +38,7 @@ constexpr int WaitMs = 10000;
 
 const QString MainWindowTitle = QStringLiteral("^ORIN\\.ZK - ");
 // The application title, which names the error boxes.
-const QString ApplicationTitle = QStringLiteral("^ORIN-ZK\\.Demo$");
+const QString ApplicationTitle = QStringLiteral("^ORIN-ZK$");
 const QString AboutTitle = QStringLiteral("^О программе$");
 
 const QString OperatorName = QStringLiteral("operator");

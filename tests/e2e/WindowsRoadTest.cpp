@@ -362,7 +362,7 @@ private slots:
         QVERIFY(second.waitForStarted(WaitMs));
         HWND box = nullptr;
         QVERIFY2(waitUntil([&] {
-                     box = visibleWindow(QStringLiteral("ORIN-ZK.Demo"));
+                     box = visibleWindow(QStringLiteral("ORIN-ZK"));
                      return box && GetForegroundWindow() == box;
                  }),
                  why(QStringLiteral("the second station showed no box")));

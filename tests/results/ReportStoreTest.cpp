@@ -7,7 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -92,6 +94,7 @@ class ReportStoreTest : public QObject
     Q_OBJECT
 
 private slots:
+    void fallbackFolderIsLocalAndNamedLikeTheInstallation();
     void missingFolderIsCreated();
     void earlierReportsAreKept();
     void failureSavesElsewhere_data();
@@ -295,6 +298,23 @@ void ReportStoreTest::faultBetweenTheSteps()
     QCOMPARE(snapshot(dir.path()), expected);
     QCOMPARE(errors.information.size(), savedUnderCode ? 0 : 1);
     QCOMPARE(errors.errors, QStringList());
+}
+
+// Reports that cannot be saved go to the user's own folder on this PC, named like the
+// installation: on Windows the local application data, never the roaming one, which would
+// carry respondents' data to every PC the user signs in to.
+void ReportStoreTest::fallbackFolderIsLocalAndNamedLikeTheInstallation()
+{
+    const QString folder = ReportStore::defaultFallbackFolder();
+    QCOMPARE(QFileInfo(folder).fileName(), QStringLiteral("ORIN-ZK"));
+#ifdef Q_OS_WIN
+    const QString local = QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA"));
+    QVERIFY2(!local.isEmpty() && folder.startsWith(local + QLatin1Char('/'), Qt::CaseInsensitive),
+             qPrintable(folder));
+#else
+    QCOMPARE(QFileInfo(folder).path(),
+             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+#endif
 }
 
 QTEST_GUILESS_MAIN(ReportStoreTest)

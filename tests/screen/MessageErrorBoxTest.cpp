@@ -97,7 +97,7 @@ void MessageErrorBoxTest::box()
     QFETCH(int, icon);
     QFETCH(QString, text);
 
-    QApplication::setApplicationName(QStringLiteral("ORIN-ZK.Demo"));
+    QApplication::setApplicationName(QStringLiteral("ORIN-ZK"));
     QWidget window;
     const PaintedLabel label(&window);
     window.show();
@@ -112,7 +112,7 @@ void MessageErrorBoxTest::box()
     QTRY_COMPARE(watcher.seen.size(), 1);
     const BoxWatcher::Seen& shown = watcher.seen.first();
     QCOMPARE(shown.icon, icon);
-    QCOMPARE(shown.title, QStringLiteral("ORIN-ZK.Demo"));
+    QCOMPARE(shown.title, QStringLiteral("ORIN-ZK"));
     QCOMPARE(shown.text, text);
     QCOMPARE(shown.parent, &window);
     QVERIFY(shown.modal);
