@@ -17,7 +17,8 @@ ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
 WINDOWS_10 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
 VERSION_KEYS = ("ProductName", "ProductVersion", "FileVersion", "CompanyName", "LegalCopyright",
                 "FileDescription")
-LANGUAGES = {"041904b0": "Russian", "040904b0": "English"}
+# By language; the code page after it is 04b0 (UTF-16) in ours, the ANSI one in NSIS's.
+LANGUAGES = {"0419": "Russian", "0409": "English"}
 
 
 def resource(pe, kind):
@@ -35,7 +36,7 @@ def version_problems(pe, version):
     for info in getattr(pe, "FileInfo", []):
         for block in info:
             for table in getattr(block, "StringTable", []):
-                tables[table.LangID.decode().lower()] = {
+                tables[table.LangID.decode().lower()[:4]] = {
                     k.decode(): v.decode() for k, v in table.entries.items()}
     problems = []
     for lang, language in LANGUAGES.items():

@@ -1,13 +1,16 @@
 #!/bin/sh
 # Makes the station's Windows packages from a Windows build: the portable folder ORIN-ZK/ (the
 # four programs, exactly the Qt and MinGW DLLs they import and the plugins Qt loads for them,
-# a qt.conf, a Russian README.txt), zipped, and an NSIS installer of the same folder.
-#   windows-package.sh BIN_DIR TOOLCHAIN_DIR OUT_DIR VERSION
+# a qt.conf, a Russian README.txt), zipped, and an NSIS installer of the same folder. Given a
+# certificate (ORIN_SIGN_CERT and ORIN_SIGN_PASSWORD, see scripts/windows-sign.sh) it signs every
+# program, the installer and the uninstaller; without one it says so in one line.
+#   windows-package.sh BIN_DIR TOOLCHAIN_DIR OUT_DIR VERSION FACTS.nsh
 set -eu
 bin=$1
 toolchain=$2
 out=$3
 version=$4
+facts=$5
 here=$(cd "$(dirname "$0")/.." && pwd)
 objdump=x86_64-w64-mingw32-objdump
 strip=x86_64-w64-mingw32-strip
@@ -54,6 +57,15 @@ while [ -n "$pending" ]; do
     pending=$next
 done
 find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec "$strip" --strip-unneeded {} +
+sign=""
+if [ -n "${ORIN_SIGN_CERT:-}" ]; then
+    sign="sh $here/scripts/windows-sign.sh"
+    for program in "$stage"/*.exe; do
+        $sign "$program"
+    done
+else
+    echo "windows-package: not signing (no certificate given in ORIN_SIGN_CERT)"
+fi
 
 # Plugins beside the programs; the prefix Qt was built with means nothing on a lab PC.
 printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\n' >"$stage/qt.conf"
@@ -71,6 +83,8 @@ files="$out/uninstall-files.nsh"
     find . -type f | sed 's|^\./||; s|/|\\|g; s|.*|    Delete "$INSTDIR\\&"|'
     find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|.*|    RMDir "$INSTDIR\\&"|'
 ) >"$files"
-makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$files" \
-    -DOUTFILE="$out/ORIN-ZK-$version-setup.exe" "$here/packaging/windows/installer.nsi" >&2
+# makensis signs the installer and the uninstaller it writes by the same command.
+makensis -V2 -INPUTCHARSET UTF8 -DFACTS="$facts" -DSTAGE="$stage" -DFILES="$files" \
+    -DOUTFILE="$out/ORIN-ZK-$version-setup.exe" ${sign:+"-DSIGN=$sign \"%1\""} \
+    "$here/packaging/windows/installer.nsi" >&2
 echo "windows-package: $out/$name.zip and $out/ORIN-ZK-$version-setup.exe"

@@ -1,5 +1,7 @@
 #include "InstallationLayout.h"
 
+#include "ProjectVersion.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +16,18 @@ const QString ResultsFolderName = QStringLiteral("Results");
 
 InstallationLayout::Configured InstallationLayout::configured()
 {
-    return {QStringLiteral(ORIN_INSTALL_BINDIR), QStringLiteral(ORIN_INSTALL_SETTINGS_DIR)};
+#ifdef Q_OS_WIN
+    // The folder every user of the PC shares: Qt lists it after the user's own.
+    const QStringList shared =
+        QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    Configured windows;
+    windows.installedMark = QStringLiteral("uninstall.exe");
+    if (shared.size() > 1)
+        windows.sharedFolder = shared.at(1) + QLatin1Char('/') + QLatin1String(InstallationName);
+    return windows;
+#else
+    return {QStringLiteral(ORIN_INSTALL_BINDIR), QStringLiteral(ORIN_INSTALL_SETTINGS_DIR), {}, {}};
+#endif
 }
 
 InstallationLayout::InstallationLayout(const QString& executableFolder,
@@ -23,6 +36,16 @@ InstallationLayout::InstallationLayout(const QString& executableFolder,
     const QString folder = QDir::cleanPath(executableFolder);
     const QString bindir = QDir::cleanPath(configured.bindir);
     const QString beside = folder + QLatin1Char('/') + SettingsFileName;
+    if (!configured.installedMark.isEmpty() && !configured.sharedFolder.isEmpty() &&
+        QFileInfo::exists(folder + QLatin1Char('/') + configured.installedMark)) {
+        const QString shared = QDir::cleanPath(configured.sharedFolder);
+        m_installed = true;
+        m_settingsPath = QFileInfo::exists(beside)
+                             ? beside
+                             : shared + QLatin1Char('/') + SettingsFileName;
+        m_defaultResults = shared + QLatin1Char('/') + ResultsFolderName;
+        return;
+    }
     // "/x/usr/bin" is "/usr/bin" under the root "/x"; "/x/myusr/bin" is not.
     m_installed = !configured.bindir.isEmpty() && !configured.settingsDir.isEmpty() &&
                   folder.endsWith(bindir);

@@ -6,21 +6,27 @@
 // Where one installation keeps its setting file and, unless the setting names a folder, its
 // reports.
 //
-// A portable folder (the executable anywhere but the bin folder the build was configured for:
-// the build's bin/, a copied folder, a stick) keeps both beside the executable, as it always
-// has. An installed station (the executable in <root><bindir>, <root> empty or a DESTDIR) uses
-// the setting file beside the executable if there is one, else the system-wide one,
-// <root><settingsDir>/ORINMotiv.ini; and it writes reports into the user's data folder, for it
-// cannot write beside a system folder.
+// A portable folder (the build's bin/, a copied folder, a stick, the Windows zip) keeps both
+// beside the executable, as it always has. An installed station uses the setting file beside
+// the executable if there is one, else the system-wide one:
+//   - on Linux (the executable in <root><bindir>, <root> empty or a DESTDIR) that is
+//     <root><settingsDir>/ORINMotiv.ini, and it writes reports into the user's data folder, for
+//     it cannot write beside a system folder;
+//   - on Windows (the installer's uninstaller beside the executable, wherever the installer put
+//     it) that is <sharedFolder>/ORINMotiv.ini, %ProgramData%\ORIN-ZK, and the reports go to
+//     <sharedFolder>/Results, which every user of the PC writes.
 class InstallationLayout
 {
 public:
-    // The folders as the build was configured: "/usr/bin" and "/etc/orin-zk". Empty on a
-    // platform whose stations are all portable.
+    // The folders as the build was configured. Linux: bindir "/usr/bin" and settingsDir
+    // "/etc/orin-zk". Windows: installedMark "uninstall.exe" and sharedFolder
+    // "C:/ProgramData/ORIN-ZK". Empty: every station is portable.
     struct Configured
     {
         QString bindir;
         QString settingsDir;
+        QString installedMark;
+        QString sharedFolder;
     };
     static Configured configured();
 

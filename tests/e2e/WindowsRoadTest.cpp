@@ -17,7 +17,8 @@
 // Windows): the real ORINMotiv.exe in a folder of its own, driven by keys alone through its
 // system menu, the About box, the identification and a whole questionnaire, judged by the
 // report beside it and by what it did to the taskbar, a window of the test's own. The package
-// tests run it against a deployed station (ORIN_INSTALLED_STATION).
+// tests run it against a deployed station (ORIN_INSTALLED_STATION, its reports in
+// ORIN_INSTALLED_RESULTS when they are not beside it).
 namespace {
 
 constexpr int WaitMs = 20000;
@@ -42,9 +43,14 @@ class WindowsRoadTest : public QObject
 
     QString m_stationFolder;
 
+    // Beside the station, or where a deployed one keeps its reports (ORIN_INSTALLED_RESULTS:
+    // an installation's ProgramData folder).
     QString reportPath() const
     {
-        return m_stationFolder + QStringLiteral("/Results/") + Code + QStringLiteral(".ZK.txt");
+        QString results = qEnvironmentVariable("ORIN_INSTALLED_RESULTS");
+        if (results.isEmpty())
+            results = m_stationFolder + QStringLiteral("/Results");
+        return results + QLatin1Char('/') + Code + QStringLiteral(".ZK.txt");
     }
 
     // The titles of the visible top-level windows, for failure messages.

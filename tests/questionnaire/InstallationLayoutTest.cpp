@@ -6,8 +6,9 @@
 #include <QTest>
 
 // Where a station finds its setting file and sends its reports: beside itself when it is a
-// portable folder, else the system-wide file under its root (a DESTDIR here) and the user's
-// data folder; and which results folders a setting may name.
+// portable folder; else, installed on Linux, the system-wide file under its root (a DESTDIR
+// here) and the user's data folder, installed on Windows, the shared folder (ProgramData) for
+// both; and which results folders a setting may name.
 class InstallationLayoutTest : public QObject
 {
     Q_OBJECT
@@ -15,8 +16,14 @@ class InstallationLayoutTest : public QObject
     static const InstallationLayout::Configured& usual()
     {
         static const InstallationLayout::Configured dirs{QStringLiteral("/usr/bin"),
-                                                         QStringLiteral("/etc/orin-zk")};
+                                                         QStringLiteral("/etc/orin-zk"), {}, {}};
         return dirs;
+    }
+
+    // As on Windows, with the shared folder under the scratch root.
+    static InstallationLayout::Configured windows(const QString& root)
+    {
+        return {{}, {}, QStringLiteral("uninstall.exe"), root + QStringLiteral("/ProgramData/ORIN-ZK")};
     }
 
     static void touch(const QString& path)
@@ -31,7 +38,7 @@ private slots:
     {
         // Paths below are relative to a scratch root; "~" is the user's data folder.
         QTest::addColumn<QString>("executableFolder");
-        QTest::addColumn<bool>("windowsBuild"); // no install folders configured
+        QTest::addColumn<bool>("windowsBuild");
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<bool>("installed");
         QTest::addColumn<QString>("settings");
@@ -52,9 +59,21 @@ private slots:
             << (systemFile + QStringList{QStringLiteral("usr/bin/ORINMotiv.ini")}) << true
             << "usr/bin/ORINMotiv.ini"
             << "~/Results";
-        QTest::newRow("Windows builds are portable")
+        const QString programs = QStringLiteral("Program Files/ORIN-ZK");
+        const QStringList uninstaller{programs + QStringLiteral("/uninstall.exe")};
+        QTest::newRow("Windows, a portable folder")
+            << "ORIN-ZK" << true << QStringList() << false << "ORIN-ZK/ORINMotiv.ini"
+            << "ORIN-ZK/Results";
+        QTest::newRow("Windows, in /usr/bin without an uninstaller")
             << "usr/bin" << true << QStringList() << false << "usr/bin/ORINMotiv.ini"
             << "usr/bin/Results";
+        QTest::newRow("Windows, installed")
+            << programs << true << uninstaller << true << "ProgramData/ORIN-ZK/ORINMotiv.ini"
+            << "ProgramData/ORIN-ZK/Results";
+        QTest::newRow("Windows, installed, a file beside wins")
+            << programs << true << (uninstaller + QStringList{programs + "/ORINMotiv.ini"})
+            << true << programs + "/ORINMotiv.ini"
+            << "ProgramData/ORIN-ZK/Results";
     }
 
     void layout()
@@ -75,8 +94,7 @@ private slots:
             touch(root.filePath(file));
 
         const InstallationLayout layout(root.filePath(executableFolder),
-                                        windowsBuild ? InstallationLayout::Configured{} : usual(),
-                                        data);
+                                        windowsBuild ? windows(root.path()) : usual(), data);
         QCOMPARE(layout.isInstalled(), installed);
         QCOMPARE(layout.settingsPath(), expand(settings));
         QCOMPARE(layout.defaultResultsFolder(), expand(results));
@@ -92,6 +110,23 @@ private slots:
             QCOMPARE(layout.settingsPath(), QStringLiteral("/etc/orin-zk/ORINMotiv.ini"));
         QCOMPARE(layout.defaultResultsFolder(),
                  QStringLiteral("/home/u/.local/share/orin-zk/Results"));
+    }
+
+    // This build's own places: on Windows the folder every user of the PC shares, as the
+    // system names it in %ProgramData%; on Linux the configured folders.
+    void configuredForThisSystem()
+    {
+        const InstallationLayout::Configured configured = InstallationLayout::configured();
+#ifdef Q_OS_WIN
+        const QString programData = QDir::fromNativeSeparators(qEnvironmentVariable("ProgramData"));
+        QVERIFY(!programData.isEmpty());
+        QCOMPARE(configured.sharedFolder.toLower(), (programData + "/ORIN-ZK").toLower());
+        QCOMPARE(configured.installedMark, QStringLiteral("uninstall.exe"));
+#else
+        QVERIFY(configured.bindir.endsWith(QStringLiteral("/bin")));
+        QVERIFY(configured.settingsDir.endsWith(QStringLiteral("/orin-zk")));
+        QVERIFY(configured.sharedFolder.isEmpty());
+#endif
     }
 
     void resultsSetting_data()
