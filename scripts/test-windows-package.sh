@@ -4,7 +4,8 @@
 #   1. the portable zip, unzipped into an empty folder: the station runs from there with
 #      nothing of the build on its PATH and no Qt variables, a whole run writes its report into
 #      Results beside it, and orin-collect.exe of the same folder reads that report into a
-#      table and a workbook, which openpyxl reads back on the host;
+#      table, a workbook, an SPSS and a Stata file, which openpyxl and R's haven read back on
+#      the host;
 #   2. the installer: a silent install into Program Files, its Start menu, uninstall entry,
 #      icon, manifest and version texts, a whole run writing into ProgramData, the operator's
 #      setting there, a second installation folder refused, a silent uninstall that leaves
@@ -77,11 +78,16 @@ grep -q "E2E-7" "$scratch/table.csv" || fail "orin-collect.exe did not read the 
 collect --format xlsx -o "Z:$scratch/book.xlsx"
 /usr/bin/python3 "$here/scripts/compare-windows-formats.py" workbook "$scratch/book.xlsx" \
     "$scratch/table.csv" || fail "the Windows collector's workbook does not read back as its table"
+for format in sav dta; do
+    collect --format $format -o "Z:$scratch/table.$format"
+    /usr/bin/python3 "$here/scripts/compare-windows-formats.py" stats "$scratch/table.$format" \
+        "$scratch/table.csv" || fail "the Windows collector's .$format file does not read back as its table"
+done
 # Its imports all found in the folder: the researcher's window starts as far as its version.
 deployed "$folder/orin-results.exe" --version 2>&1 | grep -q "^orin-results " ||
     fail "portable folder: orin-results.exe does not run"
 echo "portable zip: the station ran from an empty folder, wrote its report, orin-collect read it"
-echo "portable zip: orin-collect.exe wrote a workbook that openpyxl reads back as its table"
+echo "portable zip: orin-collect.exe wrote a workbook, an SPSS and a Stata file that openpyxl and R's haven read back as its table"
 
 # 2. The installer, silent, where Windows programs go: the programs in Program Files, the
 # setting and the reports in ProgramData.
