@@ -64,18 +64,23 @@ QString quoted(QStringView name)
     return text;
 }
 
+QString quotedPath(const QString& path)
+{
+    return quoted(QDir::toNativeSeparators(path));
+}
+
 QString fileProblem(const QFileDevice& file)
 {
     const QFileInfo info(file.fileName());
     const QString folder = info.absolutePath();
     if (!info.exists() && !QFileInfo(folder).isDir())
-        return QStringLiteral("нет папки %1").arg(quoted(QDir::toNativeSeparators(folder)));
+        return QStringLiteral("нет папки %1").arg(quotedPath(folder));
     switch (file.error()) {
     case QFileDevice::OpenError:
     case QFileDevice::PermissionsError:
         if (!info.exists() && !QFileInfo(folder).isWritable())
             return QStringLiteral("в папку %1 писать нельзя")
-                .arg(quoted(QDir::toNativeSeparators(folder)));
+                .arg(quotedPath(folder));
         return QStringLiteral("файл не открывается: нет права доступа или он занят");
     case QFileDevice::ReadError:
         return QStringLiteral("ошибка чтения");

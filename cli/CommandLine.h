@@ -24,6 +24,9 @@ QString versionLine(QStringView program);
 // A file name for a one-line message: in «», with control characters and line separators
 // escaped (\n, \r, \t, \xNN, \uNNNN), so a name can neither split nor forge a message line.
 QString quoted(QStringView name);
+// A file's or folder's path as the messages show it: quoted, with the system's own separators
+// (backslashes on Windows).
+QString quotedPath(const QString& path);
 
 // Why a file could not be opened, read or written, in Russian for a message: the missing
 // folder, or the kind of failure (Qt's own error texts are English).

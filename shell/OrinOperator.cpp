@@ -38,7 +38,7 @@ const char* const Usage = R"(Использование: orin-operator [-s ФА�
 
 Параметры:
   -s, --settings ФАЙЛ   файл настроек (по умолчанию ORINMotiv.ini рядом с программой, а у
-                        установленной в систему - общий файл в /etc/orin-zk)
+                        установленной в систему - общий файл в %2)
   -h, --help            эта справка
   --version             версия
 
@@ -46,7 +46,7 @@ const char* const Usage = R"(Использование: orin-operator [-s ФА�
 (латиница, кириллица, цифры, знаки препинания), без управляющих знаков, не больше %1
 знаков; пустой пароль или пароль из одних пробелов не принимается.
 
-Общий файл в /etc меняют от имени root (sudo orin-operator ...).
+%3
 
 Код выхода: 0 - выполнено; 1 - настройка оператора повреждена (show) или файл настроек
 не удалось прочитать или записать; 2 - ошибка в параметрах, файл настроек не найден, имя,
@@ -59,6 +59,26 @@ enum Status : int
     Failed = 1,
     Refused = CommandLine::UsageStatus,
 };
+
+// Where the system-wide setting file is, and who changes it.
+QString systemSettingsFolder()
+{
+    const InstallationLayout::Configured configured = InstallationLayout::configured();
+    return QDir::toNativeSeparators(configured.sharedFolder.isEmpty() ? configured.settingsDir
+                                                                      : configured.sharedFolder);
+}
+#ifdef Q_OS_WIN
+const QString WhoChangesTheSystemFile = QStringLiteral(
+    "Общий файл меняют администраторы: откройте командную строку от имени администратора.");
+const QString NotAllowedHint =
+    QStringLiteral(" (общий файл настроек меняют администраторы: откройте командную строку от "
+                   "имени администратора)");
+#else
+const QString WhoChangesTheSystemFile =
+    QStringLiteral("Общий файл меняют от имени root (sudo orin-operator ...).");
+const QString NotAllowedHint =
+    QStringLiteral(" (общий файл настроек меняют от имени root, например через sudo)");
+#endif
 
 int fail(int status, const QString& message)
 {
@@ -78,12 +98,11 @@ int writeFailure(const InstallationLayout& layout, const InstallationSettings& s
                  const SettingsProblem& problem, const QString& after = {})
 {
     QString message =
-        QStringLiteral("%1: %2%3").arg(CommandLine::quoted(settings.path()), problem.text, after);
+        QStringLiteral("%1: %2%3").arg(CommandLine::quotedPath(settings.path()), problem.text, after);
     if (problem.refused)
         return fail(Refused, message);
     if (layout.isInstalled() && !QFileInfo(QFileInfo(settings.path()).absolutePath()).isWritable())
-        message += QStringLiteral(" (общий файл настроек меняют от имени root, например через "
-                                  "sudo)");
+        message += NotAllowedHint;
     return fail(Failed, message);
 }
 
@@ -93,7 +112,7 @@ int show(const InstallationSettings& settings, QTextStream& out)
 {
     const OperatorCredentials c = settings.credentials();
     if (c.isDamaged())
-        return fail(Failed, CommandLine::quoted(settings.path()) + QStringLiteral(": ") +
+        return fail(Failed, CommandLine::quotedPath(settings.path()) + QStringLiteral(": ") +
                                 c.damageMessage());
     if (!c.isConfigured())
         out << "Вход оператора не задан: станция пропускает пустые поля." << Qt::endl;
@@ -115,7 +134,7 @@ int set(const InstallationLayout& layout, InstallationSettings& settings, const 
         return fail(Refused, *problem + QStringLiteral("; ничего не изменено"));
     if (const auto problem = settings.setCredentials(name, password.password))
         return writeFailure(layout, settings, *problem, NothingChanged);
-    out << "Вход оператора задан для " << name << " в " << CommandLine::quoted(settings.path())
+    out << "Вход оператора задан для " << name << " в " << CommandLine::quotedPath(settings.path())
         << Qt::endl;
     return Done;
 }
@@ -124,18 +143,18 @@ int clear(const InstallationLayout& layout, InstallationSettings& settings, QTex
 {
     if (const auto problem = settings.clearCredentials())
         return writeFailure(layout, settings, *problem, NothingChanged);
-    out << "Вход оператора убран из " << CommandLine::quoted(settings.path()) << Qt::endl;
+    out << "Вход оператора убран из " << CommandLine::quotedPath(settings.path()) << Qt::endl;
     return Done;
 }
 
 int showResults(const InstallationLayout& layout, const InstallationSettings& settings,
                 QTextStream& out)
 {
-    const QString file = CommandLine::quoted(settings.path());
+    const QString file = CommandLine::quotedPath(settings.path());
     if (const auto problem = settings.fileProblem())
         return fail(Failed, QStringLiteral("%1: %2").arg(file, *problem));
     const InstallationLayout::Results results = layout.resultsFolder(settings.resultsFolder());
-    const QString folder = CommandLine::quoted(QDir::toNativeSeparators(results.folder));
+    const QString folder = CommandLine::quotedPath(results.folder);
     if (results.fromSetting) {
         out << "Отчёты сохраняются в " << folder << " (задано в " << file << ")" << Qt::endl;
         return Done;
@@ -144,7 +163,9 @@ int showResults(const InstallationLayout& layout, const InstallationSettings& se
         out << "Папка для отчётов в " << file
             << " не годится: " << InstallationLayout::problemText(results.problem) << "."
             << Qt::endl;
-    if (layout.isInstalled())
+    if (layout.sharesResults())
+        out << "Отчёты сохраняются в " << folder << " (общая папка всех пользователей)" << Qt::endl;
+    else if (layout.isInstalled())
         out << "Отчёты сохраняются в папке данных каждого пользователя (у этого: " << folder << ")"
             << Qt::endl;
     else
@@ -155,13 +176,13 @@ int showResults(const InstallationLayout& layout, const InstallationSettings& se
 int setResults(const InstallationLayout& layout, InstallationSettings& settings,
                const QString& folder, QTextStream& out)
 {
-    const QString file = CommandLine::quoted(settings.path());
+    const QString file = CommandLine::quotedPath(settings.path());
     if (const auto problem = InstallationLayout::folderProblemText(folder))
         return fail(Refused, *problem + QStringLiteral("; ничего не изменено"));
     if (const auto problem = settings.setResultsFolder(folder))
         return writeFailure(layout, settings, *problem, NothingChanged);
     const QString stored = settings.resultsFolder();
-    const QString shown = CommandLine::quoted(QDir::toNativeSeparators(stored));
+    const QString shown = CommandLine::quotedPath(stored);
     out << "Отчёты сохраняются в " << shown << " (задано в " << file << ")" << Qt::endl;
     if (!QFileInfo(stored).isDir())
         out << "Папки " << shown << " сейчас нет: станция создаст её, когда сможет, а иначе "
@@ -171,7 +192,7 @@ int setResults(const InstallationLayout& layout, InstallationSettings& settings,
 
 int clearResults(const InstallationLayout& layout, InstallationSettings& settings, QTextStream& out)
 {
-    const QString file = CommandLine::quoted(settings.path());
+    const QString file = CommandLine::quotedPath(settings.path());
     if (const auto problem = settings.clearResultsFolder())
         return writeFailure(layout, settings, *problem, NothingChanged);
     out << "Папка для отчётов убрана из " << file << ": отчёты сохраняются в папке по умолчанию"
@@ -220,7 +241,8 @@ int main(int argc, char** argv)
         return usageError(CommandLine::parseProblem(parser));
     QTextStream out(stdout);
     if (parser.isSet(help)) {
-        out << QString::fromUtf8(Usage).arg(FieldText::MaxLength);
+        out << QString::fromUtf8(Usage).arg(QString::number(FieldText::MaxLength),
+                                            systemSettingsFolder(), WhoChangesTheSystemFile);
         return Done;
     }
     if (parser.isSet(version)) {
@@ -243,7 +265,7 @@ int main(int argc, char** argv)
     const QFileInfo file(settings.path());
     if (parser.isSet(settingsOption) && !setsSomething && !file.exists() && !file.isSymLink())
         return usageError(QStringLiteral("файл настроек не найден: ") +
-                          CommandLine::quoted(settings.path()));
+                          CommandLine::quotedPath(settings.path()));
 
     if (command == QLatin1String("show"))
         return show(settings, out);

@@ -40,10 +40,10 @@ InstallationLayout::InstallationLayout(const QString& executableFolder,
         QFileInfo::exists(folder + QLatin1Char('/') + configured.installedMark)) {
         const QString shared = QDir::cleanPath(configured.sharedFolder);
         m_installed = true;
-        m_settingsPath = QFileInfo::exists(beside)
-                             ? beside
-                             : shared + QLatin1Char('/') + SettingsFileName;
+        m_systemSettingsPath = shared + QLatin1Char('/') + SettingsFileName;
+        m_settingsPath = QFileInfo::exists(beside) ? beside : m_systemSettingsPath;
         m_defaultResults = shared + QLatin1Char('/') + ResultsFolderName;
+        m_sharedResults = true;
         return;
     }
     // "/x/usr/bin" is "/usr/bin" under the root "/x"; "/x/myusr/bin" is not.

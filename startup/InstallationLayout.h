@@ -38,6 +38,9 @@ public:
 
     bool isInstalled() const { return m_installed; }
     const QString& settingsPath() const { return m_settingsPath; }
+    // The default results folder is one for every user of the PC (an installation on Windows),
+    // not each user's own.
+    bool sharesResults() const { return m_sharedResults; }
     // Whether `path` is the system-wide setting file, which every user's station reads.
     bool isSystemWide(const QString& path) const;
     const QString& defaultResultsFolder() const { return m_defaultResults; }
@@ -69,6 +72,7 @@ public:
 
 private:
     bool m_installed = false;
+    bool m_sharedResults = false;
     QString m_settingsPath;
     QString m_systemSettingsPath;
     QString m_defaultResults;

@@ -6,7 +6,8 @@
 namespace Console {
 
 // Standard output takes bytes as they are and shows UTF-8, in which the programs write; a program
-// with no console of its own (the station on Windows) writes to the one it was started from.
+// with no console of its own (the station on Windows) writes to the one it was started from. A
+// Windows console gets its own code page back when the program ends.
 void useUtf8();
 
 // Standard input is a terminal (on Windows a console, not any character device: NUL is one too).

@@ -2,11 +2,34 @@
 
 #include <QString>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
 namespace Console {
+
+namespace {
+
+// The console's output code page before the program changed it; 0 while unchanged. The console
+// is the user's (cmd's, PowerShell's): it gets its page back when the program ends, else the
+// prompt's later output in 866 or 1251 would show as garbage.
+UINT previousOutputPage = 0;
+
+void givePageBack()
+{
+    if (previousOutputPage != 0)
+        SetConsoleOutputCP(previousOutputPage);
+}
+
+// Ctrl+C, Ctrl+Break and a closed console end the program without its exit handlers.
+BOOL WINAPI onConsoleEvent(DWORD)
+{
+    givePageBack();
+    return FALSE; // the default handling, which ends the program, goes on
+}
+
+} // namespace
 
 void useUtf8()
 {
@@ -18,7 +41,12 @@ void useUtf8()
         std::freopen("CONOUT$", "w", stderr);
     }
     _setmode(_fileno(stdout), _O_BINARY);
-    SetConsoleOutputCP(CP_UTF8);
+    const UINT page = GetConsoleOutputCP();
+    if (page != 0 && page != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) {
+        previousOutputPage = page;
+        std::atexit(givePageBack);
+        SetConsoleCtrlHandler(onConsoleEvent, TRUE);
+    }
 }
 
 bool inputIsTerminal()

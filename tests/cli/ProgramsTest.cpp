@@ -1,6 +1,12 @@
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_WIN
+#include <string>
+#include <windows.h>
+#endif
 
 // What the four programs share on the command line: help in Russian, the project's version,
 // a wrong command line told in one line with status 2; and the two windows (the station and the
@@ -139,6 +145,67 @@ private slots:
         QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
         QVERIFY2(r.err.startsWith(program + QStringLiteral(": нет экрана")) && r.err.contains(why),
                  qPrintable(r.err));
+    }
+
+    // orin-operator speaks of this system's places: the shared setting file's folder
+    // (ProgramData on Windows, /etc on Linux) and who changes it, and every path it shows is
+    // written with the system's separators.
+    void operatorSpeaksOfThisSystemsPlaces()
+    {
+        const Run help = run(path("orin-operator"), {QStringLiteral("--help")}, {});
+        QCOMPARE(help.status, 0);
+#ifdef Q_OS_WIN
+        QVERIFY2(help.out.contains(QStringLiteral("\\ORIN-ZK)")) &&
+                     help.out.contains(QStringLiteral("ProgramData"), Qt::CaseInsensitive) &&
+                     help.out.contains(QStringLiteral("администратор")),
+                 qPrintable(help.out));
+        QVERIFY2(!help.out.contains(QStringLiteral("/etc")) &&
+                     !help.out.contains(QStringLiteral("sudo")),
+                 qPrintable(help.out));
+#else
+        QVERIFY2(help.out.contains(QStringLiteral("/etc/orin-zk)")) &&
+                     help.out.contains(QStringLiteral("sudo")),
+                 qPrintable(help.out));
+#endif
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(QStringLiteral("none/ORINMotiv.ini"));
+        const Run show = run(path("orin-operator"), {"-s", missing, "show"}, {});
+        QCOMPARE(show.status, 2);
+        QVERIFY2(show.err.contains(QChar(0x00AB) + QDir::toNativeSeparators(missing) + QChar(0x00BB)),
+                 qPrintable(show.err));
+    }
+
+    // A command-line program run from a console (cmd's, under Wine the test's own) shares it,
+    // and gives it back its code page when it ends: the programs write UTF-8, the console had
+    // 866.
+    void theConsoleGetsItsCodePageBack_data() { sharedConventions_data(); }
+
+    void theConsoleGetsItsCodePageBack()
+    {
+#ifndef Q_OS_WIN
+        QSKIP("code pages are a Windows console's");
+#else
+        QFETCH(QString, program);
+        // 0: no console yet (a console Wine started without a terminal only lets a new one in).
+        if (GetConsoleOutputCP() == 0 && !AllocConsole() && !(FreeConsole() && AllocConsole()))
+            QSKIP("this test process can have no console");
+        if (!SetConsoleOutputCP(866) || GetConsoleOutputCP() != 866)
+            QSKIP("this console keeps no code page of its own (Wine's): only Windows shows it");
+        // Started as cmd starts it: sharing this console, no window or console of its own.
+        std::wstring line = L"\"" + path(program).toStdWString() + L"\" --version";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process{};
+        QVERIFY(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                               &startup, &process));
+        WaitForSingleObject(process.hProcess, 30000);
+        DWORD status = 1;
+        GetExitCodeProcess(process.hProcess, &status);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        QCOMPARE(status, DWORD(0));
+        QCOMPARE(GetConsoleOutputCP(), UINT(866));
+#endif
     }
 };
 
