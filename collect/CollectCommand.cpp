@@ -89,7 +89,7 @@ std::vector<ReportBatch> withStationLocales(std::vector<ReportBatch> batches,
                                        "настройках %1\n")
                             .arg(choice.name)
                       : QStringLiteral("папка %1 прочитана в региональных настройках %2\n")
-                            .arg(CommandLine::quoted(batch.station), choice.name)));
+                            .arg(CommandLine::quotedPath(batch.station), choice.name)));
         parsers.emplace_back(choice.formats);
         batch.parser = &parsers.back();
         chosen.push_back(std::move(batch));

@@ -3,7 +3,7 @@
 
 QString ReportError::text() const
 {
-    const QString name = CommandLine::quoted(file);
+    const QString name = CommandLine::quotedPath(file);
     if (line <= 0)
         return name + QStringLiteral(": ") + message;
     return QStringLiteral("%1: строка %2: %3").arg(name).arg(line).arg(message);

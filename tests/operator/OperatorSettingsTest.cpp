@@ -342,7 +342,7 @@ private slots:
         QVERIFY2(said.contains(QStringLiteral("сейчас нет")), qPrintable(said));
         QCOMPARE(InstallationSettings(ini).resultsFolder(), share);
         const QString shown = QStringLiteral("Отчёты сохраняются в «%1» (задано в «%2»)")
-                                  .arg(QDir::toNativeSeparators(share), ini);
+                                  .arg(QDir::toNativeSeparators(share), QDir::toNativeSeparators(ini));
         QCOMPARE(QString::fromUtf8(tool(ini, {QStringLiteral("results")}).out.trimmed()), shown);
 
         QCOMPARE(tool(ini, {QStringLiteral("clear-results")}).exitCode, 0);
