@@ -57,9 +57,9 @@ sleep 1 # the window takes the keyboard once it is shown
 xdotool key --delay 100 alt+space
 sleep 0.5
 xdotool key --delay 100 Up Return
-until_true visible '^About$' || fail "Alt+Space, Up, Enter opened no About box"
+until_true visible '^О программе$' || fail "Alt+Space, Up, Enter opened no About box"
 xdotool key Return
-until_true hidden '^About$' || fail "Enter did not close the About box"
+until_true hidden '^О программе$' || fail "Enter did not close the About box"
 
 xdotool type --delay 60 "E2E-7"
 xdotool key Tab
