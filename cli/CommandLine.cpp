@@ -79,8 +79,7 @@ QString fileProblem(const QFileDevice& file)
     case QFileDevice::OpenError:
     case QFileDevice::PermissionsError:
         if (!info.exists() && !QFileInfo(folder).isWritable())
-            return QStringLiteral("в папку %1 писать нельзя")
-                .arg(quotedPath(folder));
+            return QStringLiteral("в папку %1 писать нельзя").arg(quotedPath(folder));
         return QStringLiteral("файл не открывается: нет права доступа или он занят");
     case QFileDevice::ReadError:
         return QStringLiteral("ошибка чтения");

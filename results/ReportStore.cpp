@@ -2,8 +2,8 @@
 
 #include "ErrorBox.h"
 #include "FileSystem.h"
-#include "ReportCode.h"
 #include "ProjectVersion.h"
+#include "ReportCode.h"
 #include "ResultFiles.h"
 
 #include <QDir>

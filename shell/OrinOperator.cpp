@@ -97,8 +97,8 @@ int usageError(const QString& problem)
 int writeFailure(const InstallationLayout& layout, const InstallationSettings& settings,
                  const SettingsProblem& problem, const QString& after = {})
 {
-    QString message =
-        QStringLiteral("%1: %2%3").arg(CommandLine::quotedPath(settings.path()), problem.text, after);
+    QString message = QStringLiteral("%1: %2%3")
+                          .arg(CommandLine::quotedPath(settings.path()), problem.text, after);
     if (problem.refused)
         return fail(Refused, message);
     if (layout.isInstalled() && !QFileInfo(QFileInfo(settings.path()).absolutePath()).isWritable())

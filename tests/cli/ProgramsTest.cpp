@@ -171,14 +171,18 @@ private slots:
         const QString missing = dir.filePath(QStringLiteral("none/ORINMotiv.ini"));
         const Run show = run(path("orin-operator"), {"-s", missing, "show"}, {});
         QCOMPARE(show.status, 2);
-        QVERIFY2(show.err.contains(QChar(0x00AB) + QDir::toNativeSeparators(missing) + QChar(0x00BB)),
-                 qPrintable(show.err));
+        QVERIFY2(
+            show.err.contains(QChar(0x00AB) + QDir::toNativeSeparators(missing) + QChar(0x00BB)),
+            qPrintable(show.err));
     }
 
     // A command-line program run from a console (cmd's, under Wine the test's own) shares it,
     // and gives it back its code page when it ends: the programs write UTF-8, the console had
     // 866.
-    void theConsoleGetsItsCodePageBack_data() { sharedConventions_data(); }
+    void theConsoleGetsItsCodePageBack_data()
+    {
+        sharedConventions_data();
+    }
 
     void theConsoleGetsItsCodePageBack()
     {

@@ -341,8 +341,9 @@ private slots:
         const QString said = QString::fromUtf8(set.out);
         QVERIFY2(said.contains(QStringLiteral("сейчас нет")), qPrintable(said));
         QCOMPARE(InstallationSettings(ini).resultsFolder(), share);
-        const QString shown = QStringLiteral("Отчёты сохраняются в «%1» (задано в «%2»)")
-                                  .arg(QDir::toNativeSeparators(share), QDir::toNativeSeparators(ini));
+        const QString shown =
+            QStringLiteral("Отчёты сохраняются в «%1» (задано в «%2»)")
+                .arg(QDir::toNativeSeparators(share), QDir::toNativeSeparators(ini));
         QCOMPARE(QString::fromUtf8(tool(ini, {QStringLiteral("results")}).out.trimmed()), shown);
 
         QCOMPARE(tool(ini, {QStringLiteral("clear-results")}).exitCode, 0);

@@ -15,15 +15,16 @@ class InstallationLayoutTest : public QObject
 
     static const InstallationLayout::Configured& usual()
     {
-        static const InstallationLayout::Configured dirs{QStringLiteral("/usr/bin"),
-                                                         QStringLiteral("/etc/orin-zk"), {}, {}};
+        static const InstallationLayout::Configured dirs{
+            QStringLiteral("/usr/bin"), QStringLiteral("/etc/orin-zk"), {}, {}};
         return dirs;
     }
 
     // As on Windows, with the shared folder under the scratch root.
     static InstallationLayout::Configured windows(const QString& root)
     {
-        return {{}, {}, QStringLiteral("uninstall.exe"), root + QStringLiteral("/ProgramData/ORIN-ZK")};
+        return {
+            {}, {}, QStringLiteral("uninstall.exe"), root + QStringLiteral("/ProgramData/ORIN-ZK")};
     }
 
     static void touch(const QString& path)
@@ -71,8 +72,8 @@ private slots:
             << programs << true << uninstaller << true << "ProgramData/ORIN-ZK/ORINMotiv.ini"
             << "ProgramData/ORIN-ZK/Results";
         QTest::newRow("Windows, installed, a file beside wins")
-            << programs << true << (uninstaller + QStringList{programs + "/ORINMotiv.ini"})
-            << true << programs + "/ORINMotiv.ini"
+            << programs << true << (uninstaller + QStringList{programs + "/ORINMotiv.ini"}) << true
+            << programs + "/ORINMotiv.ini"
             << "ProgramData/ORIN-ZK/Results";
     }
 
