@@ -8,6 +8,7 @@
 #include "StationReports.h"
 #include "SystemFileSystem.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -140,8 +141,8 @@ private slots:
         QVERIFY(!read.ok());
         QCOMPARE(read.error->line, line);
         QVERIFY2(read.error->message.contains(reason), qPrintable(read.error->message));
-        QVERIFY(
-            read.error->text().startsWith(QStringLiteral("«%1»: строка %2: ").arg(file).arg(line)));
+        QVERIFY(read.error->text().startsWith(
+            QStringLiteral("«%1»: строка %2: ").arg(QDir::toNativeSeparators(file)).arg(line)));
     }
 
     void flaggedAtTheScoreLine_data()

@@ -53,9 +53,22 @@ until_true visible "$title" || fail "the main window did not appear"
 main=$(visible "$title" | head -n 1)
 sleep 1 # the window takes the keyboard once it is shown
 
-# Alt+Space opens the system menu; its last item, reached from the first by Up, is the About box.
-xdotool key --delay 100 alt+space
-sleep 0.5
+# Alt+Space opens the system menu, one more window of the station's; its last item, reached
+# from the first by Up, is the About box. On a busy machine the first Alt+Space can come before
+# the window takes the keyboard: it is pressed again then.
+windows_shown() { xdotool search --onlyvisible --classname 'orinmotiv' 2>/dev/null | wc -l; }
+shown=$(windows_shown)
+menu_open() { [ "$(windows_shown)" -gt "$shown" ]; }
+for attempt in 1 2 3; do
+    xdotool key alt+space
+    tries=0
+    until menu_open || [ $tries -ge 25 ]; do
+        tries=$((tries + 1))
+        sleep 0.2
+    done
+    menu_open && break
+done
+menu_open || fail "Alt+Space opened no system menu"
 xdotool key --delay 100 Up Return
 until_true visible '^О программе$' || fail "Alt+Space, Up, Enter opened no About box"
 xdotool key Return
