@@ -51,6 +51,10 @@ pid=$!
 title='Отношение к деятельности'
 until_true visible "$title" || fail "the main window did not appear"
 main=$(visible "$title" | head -n 1)
+# X gives the keyboard to the window under the pointer, which an earlier test may have left in
+# a corner: it goes over the station's window, as a person's hand would put it.
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
 sleep 1 # the window takes the keyboard once it is shown
 
 # Alt+Space opens the system menu, one more window of the station's; its last item, reached
@@ -83,7 +87,6 @@ xdotool key Return
 until_true pointer_parked || fail "the questionnaire did not start (the pointer was not parked)"
 # The pointer in the corner gives the keyboard to no window: a click on the instruction text,
 # the upper part of the station's window, brings it back.
-eval "$(xdotool getwindowgeometry --shell "$main")"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 8)) click 1
 sleep 0.5
 
