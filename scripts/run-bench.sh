@@ -2,13 +2,14 @@
 # Runs the benchmarks built in the given build folder on a private X server and prints one
 # table: each figure of the station, of the floor (the least Qt program that shows the same
 # screens, measured in the same run, interleaved with it) and their ratio, against its mark.
-#   BENCH_START_RUNS, BENCH_MEMORY_RUNS, BENCH_LATENCY_ROUNDS change how often each is measured.
+#   BENCH_START_RUNS, BENCH_MEMORY_RUNS, BENCH_LATENCY_ROUNDS, BENCH_RESPONSE_RUNS change how
+#   often each is measured.
 set -eu
 build_dir=${1:-build}
 bin="$build_dir/bin"
 
 for program in ORINMotiv orin-bench-floor orin-bench-startup orin-bench-latency orin-bench-core \
-    orin-bench-journal; do
+    orin-bench-journal orin-bench-response; do
     if [ ! -x "$bin/$program" ]; then
         echo "run-bench: $bin/$program is missing; build first (make bench builds it)" >&2
         exit 1
@@ -52,6 +53,7 @@ echo "Measuring (a few minutes):" >&2
 measure "cold start and memory" "$bin/orin-bench-startup" "$scratch/ORINMotiv" \
     "$bin/orin-bench-floor" "${BENCH_START_RUNS:-15}" "${BENCH_MEMORY_RUNS:-3}"
 measure "answer latency" "$bin/orin-bench-latency" "${BENCH_LATENCY_ROUNDS:-10}"
+measure "response-time error" "$bin/orin-bench-response" "${BENCH_RESPONSE_RUNS:-2}"
 measure "core whole runs" "$bin/orin-bench-core"
 measure "run journal" "$bin/orin-bench-journal" "$scratch"
 

@@ -15,6 +15,7 @@
 
 #include "AnswerPlan.h"
 #include "FigureRow.h"
+#include "OnGui.h"
 #include "FontSetup.h"
 #include "Parts.h"
 #include "ProjectVersion.h"
@@ -33,15 +34,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-// Runs f on the GUI thread and waits for it.
-template <class F> auto onGui(F f)
-{
-    decltype(f()) result{};
-    QMetaObject::invokeMethod(
-        qApp, [&] { result = f(); }, Qt::BlockingQueuedConnection);
-    return result;
-}
 
 // What an Enter brings, one row of the table each.
 enum class EnterKind
@@ -260,6 +252,10 @@ bool measureApart(const char* self, const std::string& who, Latencies& into)
 
 int main(int argc, char** argv)
 {
+    // The station in this process starts its taskbar's guardian as this program: a bench has
+    // nothing to guard, and must not start another bench.
+    if (argc > 1 && std::string(argv[1]) == "--taskbar-guardian")
+        return 0;
     if (argc > 2 && std::string(argv[1]) == "--one")
         return measureOne(argc, argv, argv[2], argc > 3 ? std::max(1, std::atoi(argv[3])) : 1);
 
