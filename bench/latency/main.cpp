@@ -15,8 +15,8 @@
 
 #include "AnswerPlan.h"
 #include "FigureRow.h"
-#include "OnGui.h"
 #include "FontSetup.h"
+#include "OnGui.h"
 #include "Parts.h"
 #include "ProjectVersion.h"
 #include "Samples.h"

@@ -12,8 +12,8 @@
 
 #include "AnswerPlan.h"
 #include "FigureRow.h"
-#include "OnGui.h"
 #include "FontSetup.h"
+#include "OnGui.h"
 #include "Parts.h"
 #include "ResponseTimes.h"
 #include "Samples.h"
@@ -64,9 +64,9 @@ public:
         QTemporaryDir dir;
         const QString results = dir.filePath(QStringLiteral("Results"));
         m_window = onGui([&] {
-            m_station = std::make_unique<StationApplication>(StationApplication::Paths{
-                dir.filePath(QStringLiteral("ORINMotiv.ini")), results,
-                dir.filePath(QStringLiteral("spare"))});
+            m_station = std::make_unique<StationApplication>(
+                StationApplication::Paths{dir.filePath(QStringLiteral("ORINMotiv.ini")), results,
+                                          dir.filePath(QStringLiteral("spare"))});
             m_station->start();
             return m_station->form().winId();
         });
@@ -127,8 +127,7 @@ private:
     }
 
     // The first drawing into the area after `since`.
-    std::optional<BenchClock::time_point> drawnInto(const QRect& area,
-                                                    BenchClock::time_point since)
+    std::optional<BenchClock::time_point> drawnInto(const QRect& area, BenchClock::time_point since)
     {
         const XClient::Rect target{area.x(), area.y(), area.width(), area.height()};
         while (const auto event = m_x.next(since + 3s)) {
@@ -171,7 +170,8 @@ private:
         for (std::size_t step = 0; step < truth.size(); ++step) {
             const ItemTimes& recorded = contents->times[step];
             const StepTruth& t = truth[step];
-            const double choice = recorded.firstChoiceUs / 1000.0 - msBetween(t.presented, t.chosen);
+            const double choice =
+                recorded.firstChoiceUs / 1000.0 - msBetween(t.presented, t.chosen);
             const double next = recorded.continueUs / 1000.0 - msBetween(t.presented, t.continued);
             errors.add(choice);
             errors.add(next);
@@ -233,8 +233,9 @@ int main(int argc, char** argv)
     for (double e : errors.values())
         squares += (e - mean) * (e - mean);
     const double sd = std::sqrt(squares / double(errors.size() - 1));
-    std::fprintf(stderr, "bench: response-time error over %zu times: lag %+.3f ms, SD %.3f ms, "
-                         "worst %.3f ms\n",
+    std::fprintf(stderr,
+                 "bench: response-time error over %zu times: lag %+.3f ms, SD %.3f ms, "
+                 "worst %.3f ms\n",
                  errors.size(), mean, sd, worst);
     FigureRow{"response time error, |lag| (mean)", "ms", std::abs(mean), {}, {}, 0.5}.print();
     FigureRow{"response time error, SD", "ms", sd, {}, {}, 0.5}.print();
