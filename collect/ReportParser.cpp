@@ -358,7 +358,7 @@ bool LineReader::read(CollectedReport& r)
     RegionalFormats formats;
     formats.decimalSeparator = m_separator;
     r.computedScores =
-        m_interrupted ? scoresOfAnsweredScales(r.run.answers) : ComputeScaleScores(r.run.answers);
+        m_interrupted ? scoresOfAnsweredScales(r.run.answers) : scaleScoresOf(r.run.answers);
     for (std::size_t k = 0; k < m_scoreFields.size(); ++k) {
         const QStringView printed = m_scoreFields[k];
         const QString computed = ReportFormat::ScoreNumber.format(r.computedScores[k], formats);

@@ -311,12 +311,12 @@ bool InterruptedRuns::isReportOf(const QString& path, const JournalReplay& repla
     const QByteArray bytes = contents(path, MaxJournalBytes);
     KeptMessages none;
     Report expected(m_clock, m_formats, m_store, none);
-    expected.AppendReportHeader(replay.run);
+    expected.appendHeader(replay.run);
     if (bytes.startsWith(Report::encodeLines(expected.lines())))
         return true;
     RunRecord run = replay.run;
-    expected.AppendReportTimes(run);
-    expected.AppendReportBody(run);
+    expected.appendTimes(run);
+    expected.appendBody(run);
     const QStringList lines = reportLines(bytes);
     const QStringList& wanted = expected.lines();
     const QStringList answers = answerLines(lines, *kind);

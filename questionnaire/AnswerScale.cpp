@@ -1,6 +1,6 @@
 #include "AnswerScale.h"
 
-void AnswerScale::BuildScale(const Anchors& anchors)
+void AnswerScale::build(const Anchors& anchors)
 {
     m_points = {};
     for (ScalePoint& p : m_points)
@@ -13,19 +13,19 @@ void AnswerScale::BuildScale(const Anchors& anchors)
     ++m_buildCount;
 }
 
-void AnswerScale::SetCaption(int k, const QString& text)
+void AnswerScale::setCaption(int k, const QString& text)
 {
     if (isPoint(k))
         at(k).caption = text;
 }
 
-void AnswerScale::ShowCaption(int k)
+void AnswerScale::showCaption(int k)
 {
     if (isPoint(k))
         at(k).captionShown = true;
 }
 
-void AnswerScale::ResetScale()
+void AnswerScale::reset()
 {
     for (ScalePoint& p : m_points) {
         p.pressed = false;
@@ -33,7 +33,7 @@ void AnswerScale::ResetScale()
     }
 }
 
-void AnswerScale::NarrowScale()
+void AnswerScale::narrow()
 {
     const int shown = shownPoints();
     // The scale goes 7 -> 5 -> 3 and never below.
@@ -47,7 +47,7 @@ void AnswerScale::NarrowScale()
     }
 }
 
-void AnswerScale::PressButton(int k)
+void AnswerScale::press(int k)
 {
     if (!isPoint(k))
         return;
@@ -56,7 +56,7 @@ void AnswerScale::PressButton(int k)
     at(k).pressed = true;
 }
 
-int AnswerScale::PressedPoint() const
+int AnswerScale::pressedPoint() const
 {
     for (int k = 1; k <= MaxPoints; ++k) {
         if (m_points[static_cast<std::size_t>(k - 1)].pressed)
@@ -65,7 +65,7 @@ int AnswerScale::PressedPoint() const
     return -1;
 }
 
-void AnswerScale::Highlight()
+void AnswerScale::highlight()
 {
     for (ScalePoint& p : m_points)
         p.numeral = p.pressed ? TextColour::Red : TextColour::Black;

@@ -25,17 +25,17 @@ class AnswerScale
 public:
     static constexpr int MaxPoints = 7;
 
-    void BuildScale(const Anchors& anchors);
-    void SetCaption(int k, const QString& text);
-    void ShowCaption(int k);
-    void ResetScale();
-    void NarrowScale();
-    void PressButton(int k);
-    int PressedPoint() const;
-    void Highlight();
+    void build(const Anchors& anchors);
+    void setCaption(int k, const QString& text);
+    void showCaption(int k);
+    void reset();
+    void narrow();
+    void press(int k);
+    int pressedPoint() const;
+    void highlight();
 
     bool isBuilt() const { return m_built; }
-    // How many times BuildScale ran. Only the tests read it, to see that a new run built the
+    // How many times build ran. Only the tests read it, to see that a new run built the
     // scale afresh rather than carrying the last run's over.
     int buildCount() const { return m_buildCount; }
     const ScalePoint& point(int k) const;

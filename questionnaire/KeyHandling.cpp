@@ -19,7 +19,7 @@ KeyAction classifyKey(const ScreenModel& screen, StationKey key)
         const int highest = highestScaleDigit(screen.survey.scale);
         if (key.kind == StationKey::Digit && key.digit >= 1 && key.digit <= highest)
             return {KeyAction::Digit, key.digit};
-        if (key == EnterKey && screen.survey.bbContinue.enabled)
+        if (key == EnterKey && screen.survey.continueButton.enabled)
             return {KeyAction::Continue};
         return {};
     }

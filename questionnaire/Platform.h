@@ -59,7 +59,7 @@ class Pointer
 public:
     virtual ~Pointer() = default;
     // Places the pointer at screen pixel (x, y) of the primary screen.
-    virtual void MoveMouseTo(std::uint16_t x, std::uint16_t y) = 0;
+    virtual void moveMouseTo(std::uint16_t x, std::uint16_t y) = 0;
 };
 
 // Keeps the station's window on the screen and in front while it is on: on every desktop of

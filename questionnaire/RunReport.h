@@ -12,11 +12,11 @@ class RunReport
 public:
     virtual ~RunReport() = default;
     // Starts a new report.
-    virtual void AppendReportHeader(const RunRecord& run) = 0;
+    virtual void appendHeader(const RunRecord& run) = 0;
     // Fills in the record's scores from its answers.
-    virtual void ComputeScaleScores(RunRecord& run) = 0;
-    virtual void AppendReportTimes(const RunRecord& run) = 0;
-    virtual void AppendReportBody(const RunRecord& run) = 0;
+    virtual void computeScaleScores(RunRecord& run) = 0;
+    virtual void appendTimes(const RunRecord& run) = 0;
+    virtual void appendBody(const RunRecord& run) = 0;
     // Returns the file the report went to, empty when it could not be saved anywhere.
-    virtual QString WriteReport(const RunRecord& run) = 0;
+    virtual QString writeReport(const RunRecord& run) = 0;
 };

@@ -5,8 +5,8 @@
 SurveyScreen::SurveyScreen()
 {
     // The first part's instruction and answer-box caption, while the operator signs in.
-    mInstruction.lines = textLines(Resource::Parts.front().instruction);
-    gbAnswer.caption = text(Resource::Parts.front().scaleCaption);
+    instructionText.lines = textLines(Resource::Parts.front().instruction);
+    answerBox.caption = text(Resource::Parts.front().scaleCaption);
     for (QString PersonalData::*field : PersonalTexts)
         personal.*field = text(FieldPlaceholder);
 }

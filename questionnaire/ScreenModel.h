@@ -53,42 +53,42 @@ struct PanelState
     bool inFront = false;
 };
 
-// Everything on the survey panel paTest, in the state the program starts with.
+// Everything on the survey panel, in the state the program starts with.
 struct SurveyScreen
 {
     SurveyScreen();
 
-    GroupBoxState gbQuestions;
-    QString mQuestion;
-    InstructionState mInstruction;
-    bool gbA = false; // visible
-    bool gbB = false;
-    QString meA;
-    QString meB;
-    GroupBoxState gbAnswer;
+    GroupBoxState questionBox;
+    QString questionText;
+    InstructionState instructionText;
+    bool jobABox = false; // visible
+    bool jobBBox = false;
+    QString jobAText;
+    QString jobBText;
+    GroupBoxState answerBox;
     AnswerScale scale;
-    ButtonState bbContinue;
-    StatusBarState sbShotInstr;
-    PanelState pa4;
-    // What pa4's radio groups and fields show (rgSex ... ed33); the run's record takes it at the
-    // finish.
+    ButtonState continueButton;
+    StatusBarState statusLine;
+    PanelState personalPanel;
+    // What personalPanel's radio groups and fields show (sexChoice ... positionField); the run's
+    // record takes it at the finish.
     PersonalData personal;
     // Which of the three fields (PersonalTexts) the respondent has edited; one that is not still
     // holds its placeholder "Text", which the first edit replaces whole.
     std::array<bool, PersonalTexts.size()> personalEdited{};
 };
 
-// The sign-in panel PaPassword: the same two fields serve the operator's sign-in and then the
+// The sign-in panel: the same two fields serve the operator's sign-in and then the
 // respondent's identification.
 struct SignInScreen
 {
     SignInScreen();
 
-    bool controlsShown = false; // GroupBoxUser, GroupBoxPasswrd, BtnEnter, BtnExit
-    QString userCaption;        // GroupBoxUser
-    QString passwordCaption;    // GroupBoxPasswrd
-    QString EditUser;
-    QString EditPassword;
+    bool controlsShown = false; // userBox, passwordBox, enterButton, exitButton
+    QString userCaption;        // userBox
+    QString passwordCaption;    // passwordBox
+    QString userOrCode;
+    QString passwordOrName;
     bool passwordMasked = true;
     // A line under the fields: what became of the last thing typed, when it was not taken.
     QString notice;
@@ -97,10 +97,10 @@ struct SignInScreen
 enum class FocusTarget
 {
     None,
-    mQuestion,
-    gbAnswer,
-    EditUser,
-    EditPassword,
+    Question,
+    AnswerBox,
+    UserOrCode,
+    PasswordOrName,
 };
 
 // A request to move the keyboard focus. The serial grows with every request, so the view can
@@ -114,14 +114,14 @@ struct FocusRequest
 
 enum class FrontPanel
 {
-    PaPassword,
-    paTest,
+    SignIn,
+    Survey,
 };
 
 struct ScreenModel
 {
     ScreenPhase phase = ScreenPhase::SignIn;
-    FrontPanel front = FrontPanel::paTest;
+    FrontPanel front = FrontPanel::Survey;
     SurveyScreen survey;
     SignInScreen signIn;
     FocusRequest focus;

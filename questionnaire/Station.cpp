@@ -37,44 +37,44 @@ void Station::handle(const StationEvent& event)
 void Station::dispatch(const StationEvent& event)
 {
     switch (event.kind) {
-    case StationEvent::FormCreate:
-        FormCreate();
+    case StationEvent::Start:
+        start();
         break;
-    case StationEvent::FormClose:
-        FormClose();
+    case StationEvent::Close:
+        close();
         break;
     case StationEvent::SystemCommand:
-        SystemCommand(event.value);
+        systemCommand(event.value);
         break;
-    case StationEvent::BtnEnterClick:
-        BtnEnterClick();
+    case StationEvent::Confirm:
+        confirm();
         break;
-    case StationEvent::BtnExitClick:
-        BtnExitClick();
+    case StationEvent::Exit:
+        requestClose();
         break;
-    case StationEvent::OKButtonClick:
-        OKButtonClick();
+    case StationEvent::AboutOk:
+        aboutOk();
         break;
-    case StationEvent::AboutBoxClose:
-        AboutBoxClose();
+    case StationEvent::AboutClosed:
+        aboutClosed();
         break;
-    case StationEvent::AboutBoxEscape:
-        AboutBoxEscape();
+    case StationEvent::AboutEscape:
+        aboutEscape();
         break;
-    case StationEvent::bbContinueClick:
-        bbContinueClick();
+    case StationEvent::ContinueClicked:
+        continueClicked();
         break;
-    case StationEvent::sbAnswerSelectClick:
-        sbAnswerSelectClick(event.value);
+    case StationEvent::PointClicked:
+        pointClicked(event.value);
         break;
-    case StationEvent::FormKeyDown:
-        FormKeyDown({static_cast<StationKey::Kind>(event.value), event.item});
+    case StationEvent::KeyPressed:
+        keyPressed({static_cast<StationKey::Kind>(event.value), event.item});
         break;
-    case StationEvent::EditUserChanged:
-        setEditUser(event.text);
+    case StationEvent::UserOrCodeChanged:
+        setUserOrCode(event.text);
         break;
-    case StationEvent::EditPasswordChanged:
-        setEditPassword(event.text);
+    case StationEvent::PasswordOrNameChanged:
+        setPasswordOrName(event.text);
         break;
     case StationEvent::PersonalChoiceMade:
         setPersonalChoice(event.value, event.item);
@@ -104,21 +104,21 @@ void Station::dispatch(const StationEvent& event)
 
 bool Station::guardsTheRun() const
 {
-    return m_taskbarHidden && m_state.SignInPassed && m_screen.phase != ScreenPhase::Finished;
+    return m_taskbarHidden && m_state.signInPassed && m_screen.phase != ScreenPhase::Finished;
 }
 
-void Station::FormCreate()
+void Station::start()
 {
     m_platform.sound.play(Sound::ID_START);
     m_platform.layouts.activate(KeyboardLayout::English);
-    m_state.SignInPassed = false;
-    m_screen.front = FrontPanel::PaPassword;
+    m_state.signInPassed = false;
+    m_screen.front = FrontPanel::SignIn;
     m_platform.windowMenu.appendItem(QStringLiteral("О программе"), AboutCommand);
     m_screen.fullScreen = !m_platform.taskbar.hide();
     m_taskbarHidden = true;
 }
 
-void Station::FormClose()
+void Station::close()
 {
     // Reached from the close event and again when the application quits; the taskbar is given
     // back once.
@@ -129,7 +129,7 @@ void Station::FormClose()
     m_platform.layouts.giveBack();
 }
 
-void Station::SystemCommand(int command)
+void Station::systemCommand(int command)
 {
     if (command == AboutCommand)
         m_screen.aboutVisible = true;
@@ -140,37 +140,37 @@ bool Station::runUnderWay() const
     return m_screen.phase == ScreenPhase::Questionnaire || m_screen.phase == ScreenPhase::Finished;
 }
 
-void Station::BtnEnterClick()
+void Station::confirm()
 {
     // The sign-in's action belongs to the screens before a run: from the example to the
     // thank-you nothing starts another run (a second report header, a second journal).
     if (runUnderWay())
         return;
     SignInScreen& f = m_screen.signIn;
-    if (m_state.SignInPassed) {
-        if (!f.EditUser.isEmpty() && !f.EditPassword.isEmpty()) {
+    if (m_state.signInPassed) {
+        if (!f.userOrCode.isEmpty() && !f.passwordOrName.isEmpty()) {
             // The code names the report file: a code that cannot be one is refused here, before
             // the respondent answers a questionnaire whose report could not be saved under it.
-            if (!isSafeReportCode(f.EditUser)) {
+            if (!isSafeReportCode(f.userOrCode)) {
                 m_errors.showError(QString::fromUtf8(UnsafeCodeMessage));
-                m_screen.requestFocus(FocusTarget::EditUser);
+                m_screen.requestFocus(FocusTarget::UserOrCode);
                 return;
             }
-            m_steps.Start(f.EditUser, f.EditPassword);
+            m_steps.start(f.userOrCode, f.passwordOrName);
             return;
         }
-        m_screen.requestFocus(FocusTarget::EditPassword);
+        m_screen.requestFocus(FocusTarget::PasswordOrName);
         return;
     }
-    if (!m_credentials.matches(f.EditUser, f.EditPassword)) {
+    if (!m_credentials.matches(f.userOrCode, f.passwordOrName)) {
         // A damaged setting refuses everyone; the operator who sees the sign-in is told once
         // why, and how to repair it.
         if (m_credentials.isDamaged() && f.controlsShown && !m_damageShown) {
             m_damageShown = true;
             m_errors.showError(m_credentials.damageMessage());
         }
-        f.EditPassword.clear();
-        m_screen.requestFocus(FocusTarget::EditPassword);
+        f.passwordOrName.clear();
+        m_screen.requestFocus(FocusTarget::PasswordOrName);
         return;
     }
     passSignIn();
@@ -179,14 +179,14 @@ void Station::BtnEnterClick()
 void Station::passSignIn()
 {
     SignInScreen& f = m_screen.signIn;
-    m_state.SignInPassed = true;
+    m_state.signInPassed = true;
     f.passwordMasked = false;
-    f.EditPassword.clear();
-    f.EditUser.clear();
+    f.passwordOrName.clear();
+    f.userOrCode.clear();
     f.notice.clear();
     m_screen.phase = ScreenPhase::Identification;
-    m_screen.requestFocus(FocusTarget::EditUser);
-    fieldEntered(FocusTarget::EditUser);
+    m_screen.requestFocus(FocusTarget::UserOrCode);
+    fieldEntered(FocusTarget::UserOrCode);
     f.userCaption = QStringLiteral("Введите код обследуемого");
     f.passwordCaption = QStringLiteral("Введите Фамилию И.О. обследуемого");
     // The operator is still at the station: whatever keeps the reports from their folder is
@@ -202,7 +202,7 @@ void Station::passSignIn()
 void Station::interruptedRunsRecovered(const QString& message, bool somethingLost)
 {
     m_recovery = Notice{message, somethingLost};
-    if (m_state.SignInPassed)
+    if (m_state.signInPassed)
         tellRecovery();
 }
 
@@ -217,27 +217,27 @@ void Station::tellRecovery()
     m_recovery = Notice{};
 }
 
-void Station::BtnExitClick()
+void Station::requestClose()
 {
     m_screen.closeRequested = true;
 }
 
-void Station::OKButtonClick()
+void Station::aboutOk()
 {
     m_screen.aboutVisible = false;
     // During a run the box only names the program: it goes, and the step stays as it was.
     if (runUnderWay())
         return;
     m_screen.signIn.controlsShown = true;
-    BtnEnterClick();
+    confirm();
 }
 
-void Station::AboutBoxClose()
+void Station::aboutClosed()
 {
     m_screen.aboutVisible = false;
 }
 
-void Station::AboutBoxEscape()
+void Station::aboutEscape()
 {
     // Before a run Esc leaves the box as it is; during one it closes the box as its close box
     // does, so that the respondent who opened it finds the way back by the keyboard too.
@@ -245,54 +245,54 @@ void Station::AboutBoxEscape()
         m_screen.aboutVisible = false;
 }
 
-void Station::bbContinueClick()
+void Station::continueClicked()
 {
-    const ButtonState& b = m_screen.survey.bbContinue;
+    const ButtonState& b = m_screen.survey.continueButton;
     if (b.enabled && b.visible)
-        m_steps.Continue(m_input);
+        m_steps.advance(m_input);
 }
 
-void Station::sbAnswerSelectClick(int point)
+void Station::pointClicked(int point)
 {
-    m_screen.survey.scale.PressButton(point);
-    m_steps.Choose(m_input);
+    m_screen.survey.scale.press(point);
+    m_steps.choose(m_input);
 }
 
-void Station::FormKeyDown(StationKey key)
+void Station::keyPressed(StationKey key)
 {
     const KeyAction action = classifyKey(m_screen, key);
     switch (action.kind) {
     case KeyAction::EnterAction:
-        BtnEnterClick();
+        confirm();
         break;
     case KeyAction::ExitAction:
-        BtnExitClick();
+        requestClose();
         break;
     case KeyAction::Digit:
-        m_screen.survey.bbContinue.enabled = true;
-        sbAnswerSelectClick(action.digit);
+        m_screen.survey.continueButton.enabled = true;
+        pointClicked(action.digit);
         break;
     case KeyAction::Continue:
-        m_steps.Continue(m_input);
+        m_steps.advance(m_input);
         break;
     case KeyAction::None:
         break;
     }
 }
 
-void Station::setEditUser(const QString& text)
+void Station::setUserOrCode(const QString& text)
 {
     if (!FieldText::accepts(text))
         return;
-    m_screen.signIn.EditUser = text;
+    m_screen.signIn.userOrCode = text;
     clearNotice();
 }
 
-void Station::setEditPassword(const QString& text)
+void Station::setPasswordOrName(const QString& text)
 {
     if (!FieldText::accepts(text))
         return;
-    m_screen.signIn.EditPassword = text;
+    m_screen.signIn.passwordOrName = text;
     clearNotice();
 }
 
@@ -310,10 +310,10 @@ void Station::setPersonalText(int field, const QString& text)
 
 void Station::fieldEntered(FocusTarget field)
 {
-    if (field != FocusTarget::EditUser && field != FocusTarget::EditPassword)
+    if (field != FocusTarget::UserOrCode && field != FocusTarget::PasswordOrName)
         return;
     const bool name =
-        m_screen.phase == ScreenPhase::Identification && field == FocusTarget::EditPassword;
+        m_screen.phase == ScreenPhase::Identification && field == FocusTarget::PasswordOrName;
     m_platform.layouts.activate(name ? KeyboardLayout::Russian : KeyboardLayout::English);
 }
 
@@ -326,13 +326,13 @@ void Station::fieldTextRefused()
     if (m_screen.phase == ScreenPhase::SignIn || m_screen.phase == ScreenPhase::Identification)
         m_screen.signIn.notice = notice;
     else
-        m_screen.survey.sbShotInstr.text = notice;
+        m_screen.survey.statusLine.text = notice;
 }
 
 void Station::clearNotice()
 {
     m_screen.signIn.notice.clear();
-    StatusBarState& status = m_screen.survey.sbShotInstr;
+    StatusBarState& status = m_screen.survey.statusLine;
     // Only the personal-data step has fields; its prompt comes back.
     if (status.text == text(RefusedTextNotice))
         status.text = text(StepMachine::StatusFinish);

@@ -25,22 +25,22 @@ public:
 
     void handle(const StationEvent& event);
 
-    void FormCreate();
-    void FormClose();
-    void SystemCommand(int command);
+    void start();
+    void close();
+    void systemCommand(int command);
 
-    void BtnEnterClick(); // the Enter action of the sign-in screen
-    void BtnExitClick();
-    void OKButtonClick();
-    void AboutBoxClose(); // the About box's close box: hidden, without the OK action
-    void AboutBoxEscape();
-    void bbContinueClick();
-    void sbAnswerSelectClick(int point);
-    void FormKeyDown(StationKey key);
+    void confirm(); // the Enter action of the sign-in screen
+    void requestClose();
+    void aboutOk();
+    void aboutClosed(); // the About box's close box: hidden, without the OK action
+    void aboutEscape();
+    void continueClicked();
+    void pointClicked(int point);
+    void keyPressed(StationKey key);
 
     // What the user typed or chose, written back by the view.
-    void setEditUser(const QString& text);
-    void setEditPassword(const QString& text);
+    void setUserOrCode(const QString& text);
+    void setPasswordOrName(const QString& text);
     // choice: of PersonalChoices, item: its index or -1; field: of PersonalTexts.
     void setPersonalChoice(int choice, int item);
     void setPersonalText(int field, const QString& text);

@@ -13,19 +13,19 @@ struct StationEvent
 {
     enum Kind
     {
-        FormCreate,
-        FormClose,
+        Start,
+        Close,
         SystemCommand, // value: the command
-        BtnEnterClick,
-        BtnExitClick,
-        OKButtonClick,
-        AboutBoxClose,
-        AboutBoxEscape, // Esc pressed in the About box
-        bbContinueClick,
-        sbAnswerSelectClick, // value: the point
-        FormKeyDown,         // value: the key (StationKey::Kind), item: its digit
-        EditUserChanged,     // text: the field's new text
-        EditPasswordChanged,
+        Confirm,
+        Exit,
+        AboutOk,
+        AboutClosed,
+        AboutEscape, // Esc pressed in the About box
+        ContinueClicked,
+        PointClicked,      // value: the point
+        KeyPressed,        // value: the key (StationKey::Kind), item: its digit
+        UserOrCodeChanged, // text: the field's new text
+        PasswordOrNameChanged,
         PersonalChoiceMade,  // value: the choice (PersonalChoices), item: the item chosen
         PersonalTextChanged, // value: the field (PersonalTexts), text: its new text
         FieldTextRefused,    // a key or a paste that a field did not take
@@ -39,7 +39,7 @@ struct StationEvent
         FieldEntered,
     };
 
-    Kind kind = FormCreate;
+    Kind kind = Start;
     int value = 0;
     int item = 0;
     QString text{};
@@ -54,21 +54,18 @@ struct StationEvent
     {
         return {.kind = SystemCommand, .value = command};
     }
-    static StationEvent answerClick(int point)
-    {
-        return {.kind = sbAnswerSelectClick, .value = point};
-    }
+    static StationEvent answerClick(int point) { return {.kind = PointClicked, .value = point}; }
     static StationEvent key(StationKey key)
     {
-        return {.kind = FormKeyDown, .value = key.kind, .item = key.digit};
+        return {.kind = KeyPressed, .value = key.kind, .item = key.digit};
     }
-    static StationEvent editUser(const QString& text)
+    static StationEvent userOrCodeTyped(const QString& text)
     {
-        return {.kind = EditUserChanged, .text = text};
+        return {.kind = UserOrCodeChanged, .text = text};
     }
-    static StationEvent editPassword(const QString& text)
+    static StationEvent passwordOrNameTyped(const QString& text)
     {
-        return {.kind = EditPasswordChanged, .text = text};
+        return {.kind = PasswordOrNameChanged, .text = text};
     }
     static StationEvent personalChoice(int choice, int item)
     {

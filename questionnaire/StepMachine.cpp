@@ -39,7 +39,7 @@ void StepMachine::observe(RunEvent event, std::optional<qint64> atNs)
 
 int StepMachine::onsetDue() const
 {
-    const int step = m_state.StepNo;
+    const int step = m_state.step;
     const bool due = m_screen.phase == ScreenPhase::Questionnaire && 0 <= step &&
                      step < Resource::FinishStep && m_shown.test(static_cast<std::size_t>(step)) &&
                      !m_presented.test(static_cast<std::size_t>(step));
@@ -55,7 +55,7 @@ void StepMachine::presented(int step, qint64 atNs)
     observe({.kind = RunEvent::StepPresented, .step = step}, atNs);
 }
 
-void StepMachine::Start(const QString& code, const QString& name)
+void StepMachine::start(const QString& code, const QString& name)
 {
     // A run always opens on a clean screen and an empty record, even when an earlier run of
     // this program instance was left half-way or finished.
@@ -71,89 +71,89 @@ void StepMachine::Start(const QString& code, const QString& name)
     m_shown.reset();
     m_presented.reset();
     takeStartReadings(run, m_clock);
-    m_report.AppendReportHeader(run);
+    m_report.appendHeader(run);
     observe({.kind = RunEvent::Opened});
 
     SurveyScreen& s = m_screen.survey;
-    m_state.StepNo = FirstStep;
-    s.mQuestion = text(Part1Questions.at(FirstStep));
-    s.sbShotInstr.text = text(StatusUseScale);
-    s.scale.BuildScale(Part1Anchors.at(FirstStep));
+    m_state.step = FirstStep;
+    s.questionText = text(Part1Questions.at(FirstStep));
+    s.statusLine.text = text(StatusUseScale);
+    s.scale.build(Part1Anchors.at(FirstStep));
     enterPart(Parts.front());
-    s.gbQuestions.caption = text(ExampleCaption);
-    m_pointer.MoveMouseTo(0, 0);
+    s.questionBox.caption = text(ExampleCaption);
+    m_pointer.moveMouseTo(0, 0);
     m_screen.phase = ScreenPhase::Questionnaire;
-    m_screen.front = FrontPanel::paTest;
-    m_screen.requestFocus(FocusTarget::gbAnswer);
+    m_screen.front = FrontPanel::Survey;
+    m_screen.requestFocus(FocusTarget::AnswerBox);
     observe({.kind = RunEvent::StepShown, .step = FirstStep});
 }
 
-void StepMachine::Continue(const InputMoment& input)
+void StepMachine::advance(const InputMoment& input)
 {
     if (m_screen.phase != ScreenPhase::Questionnaire)
         return;
 
     SurveyScreen& s = m_screen.survey;
-    s.sbShotInstr.text = text(StatusUseScale);
-    s.scale.ResetScale();
-    const int n = ++m_state.StepNo;
+    s.statusLine.text = text(StatusUseScale);
+    s.scale.reset();
+    const int n = ++m_state.step;
     observe({.kind = RunEvent::Continued, .step = n - 1, .input = input.device}, input.atNs);
     const Part* part = partOfStep(n);
     if (part && n == part->firstStep)
         enterPart(*part);
     else if (n == FirstStep + 1)
         // Past the worked example the questions box takes the part's own caption.
-        s.gbQuestions.caption = text(Parts.front().caption);
+        s.questionBox.caption = text(Parts.front().caption);
     showStep(n);
 }
 
 void StepMachine::enterPart(const Part& part)
 {
     SurveyScreen& s = m_screen.survey;
-    s.mInstruction.lines = textLines(part.instruction);
+    s.instructionText.lines = textLines(part.instruction);
     while (s.scale.shownPoints() > part.points)
-        s.scale.NarrowScale();
+        s.scale.narrow();
     for (std::size_t i = 0; i < part.labels.size(); ++i) {
         const int k = static_cast<int>(i) + 1;
-        s.scale.SetCaption(k, text(part.labels[i]));
-        s.scale.ShowCaption(k);
+        s.scale.setCaption(k, text(part.labels[i]));
+        s.scale.showCaption(k);
     }
-    s.gbAnswer.caption = text(part.scaleCaption);
+    s.answerBox.caption = text(part.scaleCaption);
     const bool questions = part.items == ItemKind::Question;
     if (questions)
-        s.gbQuestions.caption = text(part.caption);
-    s.gbQuestions.visible = questions;
-    s.gbA = s.gbB = !questions;
+        s.questionBox.caption = text(part.caption);
+    s.questionBox.visible = questions;
+    s.jobABox = s.jobBBox = !questions;
 }
 
 void StepMachine::showStep(int n)
 {
     SurveyScreen& s = m_screen.survey;
     if (Part1Questions.contains(n) && n > FirstStep) {
-        s.mQuestion = text(Part1Questions.at(n));
-        s.bbContinue.enabled = false;
+        s.questionText = text(Part1Questions.at(n));
+        s.continueButton.enabled = false;
         const Anchors& a = Part1Anchors.at(n);
-        s.scale.SetCaption(1, text(a.low));
-        s.scale.SetCaption(4, text(a.middle));
-        s.scale.SetCaption(7, text(a.high));
+        s.scale.setCaption(1, text(a.low));
+        s.scale.setCaption(4, text(a.middle));
+        s.scale.setCaption(7, text(a.high));
     } else if (Part2Questions.contains(n)) {
-        s.mQuestion = text(Part2Questions.at(n));
-        s.bbContinue.enabled = false;
+        s.questionText = text(Part2Questions.at(n));
+        s.continueButton.enabled = false;
     } else if (JobPairs.contains(n)) {
-        s.meA = text(JobPairs.at(n).a);
-        s.meB = text(JobPairs.at(n).b);
-        s.bbContinue.enabled = false;
+        s.jobAText = text(JobPairs.at(n).a);
+        s.jobBText = text(JobPairs.at(n).b);
+        s.continueButton.enabled = false;
     } else if (Part4Questions.contains(n)) {
-        s.mQuestion = text(Part4Questions.at(n));
-        s.bbContinue.enabled = false;
+        s.questionText = text(Part4Questions.at(n));
+        s.continueButton.enabled = false;
         for (int k = 1; k <= 3; ++k)
-            s.scale.SetCaption(k, text(Part4Options.at(n).option[static_cast<std::size_t>(k - 1)]));
+            s.scale.setCaption(k, text(Part4Options.at(n).option[static_cast<std::size_t>(k - 1)]));
     } else if (n == PersonalDataStep) {
-        s.sbShotInstr.text = text(StatusFinish);
-        s.bbContinue.enabled = true;
-        s.mInstruction.lines = textLines(PersonalDataInstruction);
-        s.pa4.visible = true;
-        s.pa4.inFront = true;
+        s.statusLine.text = text(StatusFinish);
+        s.continueButton.enabled = true;
+        s.instructionText.lines = textLines(PersonalDataInstruction);
+        s.personalPanel.visible = true;
+        s.personalPanel.inFront = true;
     } else {
         finish();
         return;
@@ -161,19 +161,19 @@ void StepMachine::showStep(int n)
     observe({.kind = RunEvent::StepShown, .step = n});
 }
 
-void StepMachine::Choose(const InputMoment& input)
+void StepMachine::choose(const InputMoment& input)
 {
     if (m_screen.phase != ScreenPhase::Questionnaire)
         return;
 
     SurveyScreen& s = m_screen.survey;
-    s.bbContinue.enabled = true;
-    s.scale.Highlight();
-    const int step = m_state.StepNo;
-    const int point = s.scale.PressedPoint();
+    s.continueButton.enabled = true;
+    s.scale.highlight();
+    const int step = m_state.step;
+    const int point = s.scale.pressedPoint();
     if (1 <= step && step <= LastQuestionStep)
         m_state.run.answers[static_cast<std::size_t>(step)] = point;
-    s.sbShotInstr.text = text(StatusNextQuestion);
+    s.statusLine.text = text(StatusNextQuestion);
     if (FirstStep <= step && step <= LastQuestionStep && point > 0)
         observe(
             {.kind = RunEvent::PointChosen, .step = step, .point = point, .input = input.device},
@@ -220,25 +220,25 @@ void StepMachine::finish()
     SurveyScreen& s = m_screen.survey;
     RunRecord& run = m_state.run;
     m_sound.play(Sound::ID_FINISH);
-    s.gbA = s.gbB = false;
-    s.pa4.visible = false;
-    m_report.ComputeScaleScores(run);
+    s.jobABox = s.jobBBox = false;
+    s.personalPanel.visible = false;
+    m_report.computeScaleScores(run);
     m_screen.phase = ScreenPhase::Finished;
-    m_pointer.MoveMouseTo(0, 0);
+    m_pointer.moveMouseTo(0, 0);
     takeEndReadings(run, m_clock);
-    m_report.AppendReportTimes(run);
-    s.gbQuestions.visible = false;
-    s.gbAnswer.visible = false;
-    s.bbContinue.visible = false;
-    s.sbShotInstr.visible = false;
-    s.mInstruction = InstructionState{};
-    s.mInstruction.pointSize = ThankYouPointSize;
-    s.mInstruction.bold = true;
-    s.mInstruction.colour = TextColour::Blue;
-    s.mInstruction.centred = true;
-    s.mInstruction.lines = textLines(ThankYouLines);
+    m_report.appendTimes(run);
+    s.questionBox.visible = false;
+    s.answerBox.visible = false;
+    s.continueButton.visible = false;
+    s.statusLine.visible = false;
+    s.instructionText = InstructionState{};
+    s.instructionText.pointSize = ThankYouPointSize;
+    s.instructionText.bold = true;
+    s.instructionText.colour = TextColour::Blue;
+    s.instructionText.centred = true;
+    s.instructionText.lines = textLines(ThankYouLines);
     run.personal = s.personal;
-    m_report.AppendReportBody(run);
+    m_report.appendBody(run);
     m_reportDue = true;
     if (m_saving == Saving::AtOnce)
         saveReport();
@@ -249,6 +249,6 @@ void StepMachine::saveReport()
     if (!m_reportDue)
         return;
     m_reportDue = false;
-    const QString saved = m_report.WriteReport(m_state.run);
+    const QString saved = m_report.writeReport(m_state.run);
     observe({.kind = RunEvent::Finished, .text = saved});
 }

@@ -34,10 +34,10 @@ public:
                 SoundPlayer& sound, Pointer& pointer, RunObserver& observer,
                 Saving saving = Saving::AtOnce);
 
-    void Start(const QString& code, const QString& name);
+    void start(const QString& code, const QString& name);
     // `input`: the key or click that continued or chose, and when it happened.
-    void Continue(const InputMoment& input = {});
-    void Choose(const InputMoment& input = {});
+    void advance(const InputMoment& input = {});
+    void choose(const InputMoment& input = {});
     // The step shown last whose first frame has not been seen on the display; -1 none.
     int onsetDue() const;
     // The first frame that shows `step` reached the display at `atNs` (the monotonic clock):

@@ -17,23 +17,23 @@ Report::Report(const Clock& clock, RegionalFormats formats, const ReportStore& s
 {
 }
 
-void Report::AppendReportHeader(const RunRecord& run)
+void Report::appendHeader(const RunRecord& run)
 {
     m_lines.clear();
     appendSection(Section::Header, run);
 }
 
-void Report::ComputeScaleScores(RunRecord& run)
+void Report::computeScaleScores(RunRecord& run)
 {
-    run.scores = ::ComputeScaleScores(run.answers);
+    run.scores = scaleScoresOf(run.answers);
 }
 
-void Report::AppendReportTimes(const RunRecord& run)
+void Report::appendTimes(const RunRecord& run)
 {
     appendSection(Section::Times, run);
 }
 
-void Report::AppendReportBody(const RunRecord& run)
+void Report::appendBody(const RunRecord& run)
 {
     appendSection(Section::Body, run);
 }
@@ -92,7 +92,7 @@ void Report::appendSection(ReportFormat::Section section, const RunRecord& run)
     }
 }
 
-QString Report::WriteReport(const RunRecord& run)
+QString Report::writeReport(const RunRecord& run)
 {
     return m_store.save(run.code, encodeLines(m_lines), stamp(), m_errors).savedPath;
 }

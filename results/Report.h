@@ -19,11 +19,11 @@ class Report final : public RunReport
 public:
     Report(const Clock& clock, RegionalFormats formats, const ReportStore& store, ErrorBox& errors);
 
-    void AppendReportHeader(const RunRecord& run) override;
-    void ComputeScaleScores(RunRecord& run) override;
-    void AppendReportTimes(const RunRecord& run) override;
-    void AppendReportBody(const RunRecord& run) override;
-    QString WriteReport(const RunRecord& run) override;
+    void appendHeader(const RunRecord& run) override;
+    void computeScaleScores(RunRecord& run) override;
+    void appendTimes(const RunRecord& run) override;
+    void appendBody(const RunRecord& run) override;
+    QString writeReport(const RunRecord& run) override;
 
     // The report of a run that never ended, as its journal told it, written at once under
     // "<code>.ZK.interrupted.txt": the answers given (0 where none was), the scores of the scales

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-ScaleScoreArray ComputeScaleScores(const AnswerArray& answers)
+ScaleScoreArray scaleScoresOf(const AnswerArray& answers)
 {
     ScaleScoreArray scores{};
     for (int step = 1; step <= Resource::LastQuestionStep; ++step) {
@@ -17,7 +17,7 @@ ScaleScoreArray ComputeScaleScores(const AnswerArray& answers)
 
 ScaleScoreArray scoresOfAnsweredScales(const AnswerArray& answers)
 {
-    ScaleScoreArray scores = ComputeScaleScores(answers);
+    ScaleScoreArray scores = scaleScoresOf(answers);
     for (int step = 1; step <= Resource::LastQuestionStep; ++step) {
         const int scale = Resource::scaleOfStep(step);
         if (scale >= 0 && answers[static_cast<std::size_t>(step)] == 0)

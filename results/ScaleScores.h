@@ -3,7 +3,7 @@
 #include "RunRecord.h"
 
 // Each scale's score is the plain mean of the answers of its group of steps.
-ScaleScoreArray ComputeScaleScores(const AnswerArray& answers);
+ScaleScoreArray scaleScoresOf(const AnswerArray& answers);
 
 // The same for the scales whose items are all answered (not 0); NaN for the others.
 ScaleScoreArray scoresOfAnsweredScales(const AnswerArray& answers);

@@ -36,9 +36,10 @@ QColor numeralColour(TextColour colour)
 
 } // namespace
 
-AnswerScaleView::AnswerScaleView(QGroupBox* gbAnswer)
-    : QObject(gbAnswer), m_box(gbAnswer),
-      m_line(line(gbAnswer, QStringLiteral("Shape2"), ScaleGeometry::line(AnswerScale::MaxPoints)))
+AnswerScaleView::AnswerScaleView(QGroupBox* answerBox)
+    : QObject(answerBox), m_box(answerBox),
+      m_line(
+          line(answerBox, QStringLiteral("scaleLine"), ScaleGeometry::line(AnswerScale::MaxPoints)))
 {
 }
 
@@ -83,20 +84,20 @@ void AnswerScaleView::render(const AnswerScale& scale)
         build();
     for (int k = 1; k <= AnswerScale::MaxPoints; ++k)
         renderPoint(k, scale.point(k));
-    checkOnly(m_group, scale.PressedPoint());
+    checkOnly(m_group, scale.pressedPoint());
 }
 
 void AnswerScaleView::renderPoint(int k, const ScalePoint& point)
 {
-    CaptionBox* caption = ScaleCaptions(k);
+    CaptionBox* caption = pointCaption(k);
     caption->showText(point.caption);
     setShown(caption, point.captionShown);
 
-    QPushButton* button = ScaleButtons(k);
+    QPushButton* button = pointButton(k);
     setShown(button, point.shown);
     const QColor colour = numeralColour(point.numeral);
     if (button->palette().color(QPalette::ButtonText) != colour)
         setTextColour(button, colour);
 
-    setShown(ScaleTicks(k), point.shown);
+    setShown(pointTick(k), point.shown);
 }

@@ -11,7 +11,7 @@ class QFrame;
 class QGroupBox;
 class QPushButton;
 
-// The answer scale inside gbAnswer: the line Shape2 from the start, and the seven points
+// The answer scale inside answerBox: the line scaleLine from the start, and the seven points
 // (caption box, button, tick each) created the first time the scale model is built. A later
 // run shows the same 21 controls again. A button's click is passed on as `pointClicked`.
 class AnswerScaleView final : public QObject
@@ -19,15 +19,15 @@ class AnswerScaleView final : public QObject
     Q_OBJECT
 
 public:
-    explicit AnswerScaleView(QGroupBox* gbAnswer);
+    explicit AnswerScaleView(QGroupBox* answerBox);
 
     void render(const AnswerScale& scale);
 
     // Point k = 1..7; nullptr until the scale is built.
-    QPushButton* ScaleButtons(int k) const { return m_buttons.at(index(k)); }
-    QFrame* ScaleTicks(int k) const { return m_ticks.at(index(k)); }
-    CaptionBox* ScaleCaptions(int k) const { return m_captions.at(index(k)); }
-    QFrame* Shape2() const { return m_line; }
+    QPushButton* pointButton(int k) const { return m_buttons.at(index(k)); }
+    QFrame* pointTick(int k) const { return m_ticks.at(index(k)); }
+    CaptionBox* pointCaption(int k) const { return m_captions.at(index(k)); }
+    QFrame* scaleLine() const { return m_line; }
 
 signals:
     void pointClicked(int point);

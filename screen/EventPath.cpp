@@ -1,13 +1,13 @@
 #include "EventPath.h"
 
-#include "ORINmotivUnit.h"
+#include "MainWindow.h"
 #include "Platform.h"
 #include "StationCore.h"
 
-EventPath::EventPath(TForm1& window, StationCore& core, DisplayTiming* timing)
+EventPath::EventPath(MainWindow& window, StationCore& core, DisplayTiming* timing)
     : m_window(window), m_core(core), m_timing(timing)
 {
-    connect(&m_window, &TForm1::stationEvent, this, &EventPath::send);
+    connect(&m_window, &MainWindow::stationEvent, this, &EventPath::send);
     m_window.render(m_core.screen);
 }
 

@@ -6,7 +6,7 @@
 
 class DisplayTiming;
 class StationCore;
-class TForm1;
+class MainWindow;
 
 // The one way events reach the station's core: each event of the window, and each one handed to
 // send() by the shell (the About box, the window menu, the application quitting), a test or a
@@ -22,14 +22,14 @@ class EventPath final : public QObject
 
 public:
     // Shows the core's screen model at once, so the window never shows anything else.
-    EventPath(TForm1& window, StationCore& core, DisplayTiming* timing = nullptr);
+    EventPath(MainWindow& window, StationCore& core, DisplayTiming* timing = nullptr);
 
     void send(StationEvent event);
 
 private:
     void watchOnset();
 
-    TForm1& m_window;
+    MainWindow& m_window;
     StationCore& m_core;
     DisplayTiming* m_timing;
     int m_watchedStep = -1; // whose frame is watched

@@ -1,8 +1,8 @@
 #pragma once
 
-// Where the personal-data panel pa4 and its controls stand, in pixels, what its labels say and
-// its font. Header only, for programs that draw the same panel without the screen library: the
-// benchmarks' floor.
+// Where the personal-data panel personalPanel and its controls stand, in pixels, what its labels
+// say and its font. Header only, for programs that draw the same panel without the screen library:
+// the benchmarks' floor.
 
 #include "FontSetup.h"
 #include "PersonalData.h"
@@ -28,11 +28,11 @@ struct RadioGroupLayout
 };
 
 inline constexpr std::array<RadioGroupLayout, PersonalChoices.size()> RadioGroups{{
-    {"rgSex", "1. Пол", {8, 3, 121, 70}},
-    {"rgAge", "2. Возраст", {8, 80, 121, 112}},
-    {"rgEducation", "3. Образование", {136, 3, 209, 190}},
-    {"rgStanding", "4. Стаж работы на данном предприятии", {352, 3, 337, 190}},
-    {"rgStandingPr", "5. Время работы в данной должности", {696, 3, 305, 190}},
+    {"sexChoice", "1. Пол", {8, 3, 121, 70}},
+    {"ageChoice", "2. Возраст", {8, 80, 121, 112}},
+    {"educationChoice", "3. Образование", {136, 3, 209, 190}},
+    {"standingChoice", "4. Стаж работы на данном предприятии", {352, 3, 337, 190}},
+    {"standingInPositionChoice", "5. Время работы в данной должности", {696, 3, 305, 190}},
 }};
 
 struct LabelLayout
@@ -44,15 +44,15 @@ struct LabelLayout
 };
 
 inline constexpr std::array<LabelLayout, 3> Labels{{
-    {"lbBusinessEducation",
+    {"businessEducationLabel",
      "Наличие образования в области бизнеса",
      {8, 200, 314, 20},
      Qt::AlignLeft | Qt::AlignTop},
-    {"lbAcademicDegree",
+    {"academicDegreeLabel",
      "Наличие ученой степени",
      {128, 240, 189, 20},
      Qt::AlignRight | Qt::AlignTop},
-    {"lbPosition",
+    {"positionLabel",
      "Название занимаемой должности",
      {57, 280, 260, 20},
      Qt::AlignRight | Qt::AlignTop},
@@ -66,9 +66,9 @@ struct FieldLayout
 };
 
 inline constexpr std::array<FieldLayout, PersonalTexts.size()> Fields{{
-    {"ed31", {328, 200, 673, 28}},
-    {"ed32", {328, 240, 673, 28}},
-    {"ed33", {328, 280, 673, 28}},
+    {"businessEducationField", {328, 200, 673, 28}},
+    {"academicDegreeField", {328, 240, 673, 28}},
+    {"positionField", {328, 280, 673, 28}},
 }};
 
 // The items fill the group below its caption in equal rows, as a radio group arranges them.

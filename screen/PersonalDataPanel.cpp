@@ -16,7 +16,7 @@ using namespace PersonalDataLayout;
 
 PersonalDataPanel::PersonalDataPanel(QWidget* parent) : QFrame(parent)
 {
-    setObjectName(QStringLiteral("pa4"));
+    setObjectName(QStringLiteral("personalPanel"));
     Design::place(this, PersonalDataLayout::Panel);
     // Lowered outside, raised inside.
     setFrameStyle(QFrame::Box | QFrame::Sunken);

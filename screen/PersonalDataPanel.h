@@ -8,8 +8,8 @@
 class QButtonGroup;
 class QLineEdit;
 
-// pa4, the personal-data panel: five radio groups and three fields. A choice is passed on as
-// `choiceMade` (the choice's index in PersonalChoices, the item's), typing as `textEdited` (the
+// personalPanel, the personal-data panel: five radio groups and three fields. A choice is passed on
+// as `choiceMade` (the choice's index in PersonalChoices, the item's), typing as `textEdited` (the
 // field's index in PersonalTexts, its text); render() shows the model's personal data.
 class PersonalDataPanel final : public QFrame
 {

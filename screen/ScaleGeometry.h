@@ -1,8 +1,8 @@
 #pragma once
 
-// Where the answer scale stands on the survey panel, in pixels: the answer box gbAnswer, and
-// inside it each point's button, tick and caption on a centre line, and the line Shape2 under the
-// buttons. The box is laid out for seven points; for every two points fewer it loses a point's
+// Where the answer scale stands on the survey panel, in pixels: the answer box answerBox, and
+// inside it each point's button, tick and caption on a centre line, and the line scaleLine under
+// the buttons. The box is laid out for seven points; for every two points fewer it loses a point's
 // spacing on each side, so the scale stays centred under the question. The core says how many
 // points are shown; everything here follows from that number.
 

@@ -38,27 +38,27 @@ QPushButton* pictureButton(QWidget* parent, const char* name, const QString& cap
 
 SignInPanel::SignInPanel(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("PaPassword"));
+    setObjectName(QStringLiteral("signInPanel"));
     setAutoFillBackground(true);
     const QFont font = FontSetup::pixelFont(FontSetup::MsSansSerif, 16);
     const SignInScreen initial;
 
-    m_userBox =
-        groupBox(this, "GroupBoxUser", initial.userCaption, SignInLayout::UserBox, font, Maroon);
-    m_user = field(m_userBox, "EditUser", font);
-    m_passwordBox = groupBox(this, "GroupBoxPasswrd", initial.passwordCaption,
+    m_userBox = groupBox(this, "userBox", initial.userCaption, SignInLayout::UserBox, font, Maroon);
+    m_user = field(m_userBox, "userOrCode", font);
+    m_passwordBox = groupBox(this, "passwordBox", initial.passwordCaption,
                              SignInLayout::PasswordBox, font, Maroon);
-    m_password = field(m_passwordBox, "EditPassword", font);
+    m_password = field(m_passwordBox, "passwordOrName", font);
     // The masking character of the sign-in is "*", whatever the style's own is.
     m_password->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
 
-    m_enter =
-        pictureButton(this, "BtnEnter", QStringLiteral("Enter - Ввод"), SignInLayout::EnterButton,
-                      font, ResourcePaths::EnterGlyph, ResourcePaths::EnterGlyphDisabled);
-    m_exit = pictureButton(this, "BtnExit", QStringLiteral("Esc - Выход"), SignInLayout::ExitButton,
-                           font, ResourcePaths::ExitGlyph, ResourcePaths::ExitGlyphDisabled);
+    m_enter = pictureButton(this, "enterButton", QStringLiteral("Enter - Ввод"),
+                            SignInLayout::EnterButton, font, ResourcePaths::EnterGlyph,
+                            ResourcePaths::EnterGlyphDisabled);
+    m_exit =
+        pictureButton(this, "exitButton", QStringLiteral("Esc - Выход"), SignInLayout::ExitButton,
+                      font, ResourcePaths::ExitGlyph, ResourcePaths::ExitGlyphDisabled);
 
-    m_notice = place<QLabel>(this, "lbNotice", SignInLayout::Notice);
+    m_notice = place<QLabel>(this, "noticeLabel", SignInLayout::Notice);
     Design::setFont(m_notice, font);
     m_notice->setAlignment(Qt::AlignCenter);
     setTextColour(m_notice, Maroon);
@@ -82,8 +82,8 @@ void SignInPanel::render(const SignInScreen& screen)
         setShown(control, screen.controlsShown);
     setTitle(m_userBox, screen.userCaption);
     setTitle(m_passwordBox, screen.passwordCaption);
-    setLineText(m_user, screen.EditUser);
-    setLineText(m_password, screen.EditPassword);
+    setLineText(m_user, screen.userOrCode);
+    setLineText(m_password, screen.passwordOrName);
     if (m_notice->text() != screen.notice)
         m_notice->setText(screen.notice);
     const QLineEdit::EchoMode echo =

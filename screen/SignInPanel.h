@@ -9,7 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// PaPassword: the operator's sign-in, whose two fields then identify the respondent. Typing is
+// signInPanel: the operator's sign-in, whose two fields then identify the respondent. Typing is
 // passed on as `userEdited` / `passwordEdited` (typing a field refused as `textRefused`), the
 // buttons as `enterClicked` / `exitClicked`.
 class SignInPanel final : public QWidget
@@ -21,8 +21,8 @@ public:
 
     void render(const SignInScreen& screen);
 
-    QLineEdit* EditUser() const { return m_user; }
-    QLineEdit* EditPassword() const { return m_password; }
+    QLineEdit* userOrCode() const { return m_user; }
+    QLineEdit* passwordOrName() const { return m_password; }
 
 signals:
     void userEdited(const QString& text);

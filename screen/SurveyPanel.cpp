@@ -46,43 +46,43 @@ TextBox* readOnlyText(QWidget* parent, const char* name, const QRect& geometry, 
 
 SurveyPanel::SurveyPanel(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("paTest"));
+    setObjectName(QStringLiteral("surveyPanel"));
     setAutoFillBackground(true);
     const QFont font = boxFont();
 
-    m_questionBox = groupBox(this, "gbQuestions", QString(), QuestionBox, font, Maroon);
-    m_question = readOnlyText(m_questionBox, "mQuestion", QuestionText, questionFont());
+    m_questionBox = groupBox(this, "questionBox", QString(), QuestionBox, font, Maroon);
+    m_question = readOnlyText(m_questionBox, "questionText", QuestionText, questionFont());
 
     m_instructionBox =
-        groupBox(this, "gbInstr", text(InstructionTitle), InstructionBox, font, Maroon);
+        groupBox(this, "instructionBox", text(InstructionTitle), InstructionBox, font, Maroon);
     m_instructionFont = instructionFont();
-    m_instruction = new TextBox(m_instructionBox, QStringLiteral("mInstruction"), InstructionText,
-                                m_instructionFont, TextBox::Wrap::None);
+    m_instruction = new TextBox(m_instructionBox, QStringLiteral("instructionText"),
+                                InstructionText, m_instructionFont, TextBox::Wrap::None);
 
-    m_jobABox = groupBox(this, "gbA", text(JobATitle), JobABox, font, Maroon);
-    m_jobA = readOnlyText(m_jobABox, "meA", JobText, jobFont());
-    m_jobBBox = groupBox(this, "gbB", text(JobBTitle), JobBBox, font, Maroon);
-    m_jobB = readOnlyText(m_jobBBox, "meB", JobText, jobFont());
+    m_jobABox = groupBox(this, "jobABox", text(JobATitle), JobABox, font, Maroon);
+    m_jobA = readOnlyText(m_jobABox, "jobAText", JobText, jobFont());
+    m_jobBBox = groupBox(this, "jobBBox", text(JobBTitle), JobBBox, font, Maroon);
+    m_jobB = readOnlyText(m_jobBBox, "jobBText", JobText, jobFont());
 
-    m_answerBox = groupBox(this, "gbAnswer", QString(), ScaleGeometry::FullBox, font, Maroon);
+    m_answerBox = groupBox(this, "answerBox", QString(), ScaleGeometry::FullBox, font, Maroon);
     // The answer scale's one stop of the keyboard: the digit keys choose there.
     m_answerBox->setFocusPolicy(Qt::StrongFocus);
     m_scale = new AnswerScaleView(m_answerBox);
 
     m_personal = new PersonalDataPanel(this);
 
-    m_continue = place<CachedLookButton>(this, "bbContinue", ContinueButton);
+    m_continue = place<CachedLookButton>(this, "continueButton", ContinueButton);
     m_continue->setText(QStringLiteral("Enter - Продолжение..."));
     Design::setFont(m_continue, FontSetup::pixelFont(FontSetup::MsSansSerif, 16, true));
     m_continue->setIcon(glyph(QString::fromLatin1(ResourcePaths::ContinueGlyph),
                               QString::fromLatin1(ResourcePaths::ContinueGlyphDisabled)));
     Design::setIconSize(m_continue, QSize(18, 18));
 
-    m_statusBar = place<QStatusBar>(this, "sbShotInstr", StatusBar);
+    m_statusBar = place<QStatusBar>(this, "statusLine", StatusBar);
     m_statusBar->setSizeGripEnabled(false);
     // The whole bar: its layout would keep a few pixels above and below that do not scale.
     m_status =
-        place<StatusPanel>(m_statusBar, "sbShotInstrPanel", QRect(QPoint(0, 0), StatusBar.size()));
+        place<StatusPanel>(m_statusBar, "statusLinePanel", QRect(QPoint(0, 0), StatusBar.size()));
     Design::setFont(m_status, FontSetup::pixelFont(FontSetup::TimesNewRoman, 17));
 
     connect(m_continue, &QPushButton::clicked, this, &SurveyPanel::continueClicked);
@@ -96,29 +96,29 @@ void SurveyPanel::render(const SurveyScreen& screen)
 {
     // The personal-data panel in front covers the question, the job boxes and the answer box;
     // what it covers is hidden, so that it takes neither the focus nor a key.
-    const bool covered = screen.pa4.visible && screen.pa4.inFront;
-    setTitle(m_questionBox, screen.gbQuestions.caption);
-    setShown(m_questionBox, screen.gbQuestions.visible && !covered);
-    m_question->showText(screen.mQuestion);
-    renderInstruction(screen.mInstruction);
+    const bool covered = screen.personalPanel.visible && screen.personalPanel.inFront;
+    setTitle(m_questionBox, screen.questionBox.caption);
+    setShown(m_questionBox, screen.questionBox.visible && !covered);
+    m_question->showText(screen.questionText);
+    renderInstruction(screen.instructionText);
 
-    setShown(m_jobABox, screen.gbA && !covered);
-    setShown(m_jobBBox, screen.gbB && !covered);
-    m_jobA->showText(screen.meA);
-    m_jobB->showText(screen.meB);
+    setShown(m_jobABox, screen.jobABox && !covered);
+    setShown(m_jobBBox, screen.jobBBox && !covered);
+    m_jobA->showText(screen.jobAText);
+    m_jobB->showText(screen.jobBText);
 
-    setTitle(m_answerBox, screen.gbAnswer.caption);
-    setShown(m_answerBox, screen.gbAnswer.visible && !covered);
+    setTitle(m_answerBox, screen.answerBox.caption);
+    setShown(m_answerBox, screen.answerBox.visible && !covered);
     m_scale->render(screen.scale);
 
-    setShown(m_continue, screen.bbContinue.visible);
-    setEnabledState(m_continue, screen.bbContinue.enabled);
+    setShown(m_continue, screen.continueButton.visible);
+    setEnabledState(m_continue, screen.continueButton.enabled);
 
-    setShown(m_statusBar, screen.sbShotInstr.visible);
-    m_status->setText(screen.sbShotInstr.text);
+    setShown(m_statusBar, screen.statusLine.visible);
+    m_status->setText(screen.statusLine.text);
 
-    setShown(m_personal, screen.pa4.visible);
-    if (screen.pa4.inFront)
+    setShown(m_personal, screen.personalPanel.visible);
+    if (screen.personalPanel.inFront)
         m_personal->raise();
     m_personal->render(screen.personal);
 }

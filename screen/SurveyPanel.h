@@ -12,7 +12,7 @@ class QPushButton;
 class QStatusBar;
 class TextBox;
 
-// paTest: every element of the survey screen. Continue's click is passed on as
+// surveyPanel: every element of the survey screen. Continue's click is passed on as
 // `continueClicked`, a scale button's as `pointClicked`, the personal data's choices and typing
 // as `personalChoiceMade` and `personalTextEdited`, typing a field refused as `textRefused`.
 class SurveyPanel final : public QWidget
@@ -30,10 +30,10 @@ public:
     // first answer's frame likewise.
     void warmUp();
 
-    TextBox* mQuestion() const { return m_question; }
-    QGroupBox* gbAnswer() const { return m_answerBox; }
+    TextBox* questionText() const { return m_question; }
+    QGroupBox* answerBox() const { return m_answerBox; }
     AnswerScaleView& scale() const { return *m_scale; }
-    PersonalDataPanel* pa4() const { return m_personal; }
+    PersonalDataPanel* personalPanel() const { return m_personal; }
 
 signals:
     void continueClicked();

@@ -30,27 +30,27 @@ StationApplication::StationApplication(const Paths& paths, FileSystem& files,
                                        const QString& claimHolder)
     : m_files(files), m_settings(paths.settings), m_credentials(m_settings.credentials()),
       m_results(resultsFolder(paths, m_settings)), m_store(m_results.folder, paths.fallback, files),
-      m_maximised(new MaximisedWindow(&m_form)),
-      m_platform(PlatformServices::create(&m_form, TaskbarKeeping::forStation(claimHolder))),
-      m_timing(FrameWatch::forDesktop(&m_form, m_clock)), m_errors(&m_form),
+      m_maximised(new MaximisedWindow(&m_mainWindow)),
+      m_platform(PlatformServices::create(&m_mainWindow, TaskbarKeeping::forStation(claimHolder))),
+      m_timing(FrameWatch::forDesktop(&m_mainWindow, m_clock)), m_errors(&m_mainWindow),
       m_runErrors(m_errors, m_core.state),
       m_report(m_clock, RegionalFormats::fromSystem(), m_store, m_runErrors),
       m_journal(m_store, files, m_runErrors),
       m_core(StationPorts{m_report, m_clock, m_platform->platform(), m_credentials, m_errors,
                           &m_journal, StepMachine::Saving::AfterThankYou, &m_store}),
-      m_events(m_form, m_core, m_timing.get()),
-      m_about(new TAboutBox(m_settings.aboutTexts(), &m_form)), m_dataFolder(paths.fallback)
+      m_events(m_mainWindow, m_core, m_timing.get()),
+      m_about(new AboutBox(m_settings.aboutTexts(), &m_mainWindow)), m_dataFolder(paths.fallback)
 {
-    connect(m_platform->windowMenuSignals(), &WindowMenuSignals::commandChosen, &m_form,
-            &TForm1::systemCommand);
-    connect(&m_form, &TForm1::rendered, this, &StationApplication::renderAbout);
-    connect(&m_form, &TForm1::rendered, this, &StationApplication::noteFinish);
-    connect(m_about, &TAboutBox::okClicked, this, &StationApplication::aboutOk);
-    connect(m_about, &TAboutBox::closedByUser, this,
-            [this] { aboutGone(StationEvent::AboutBoxClose); });
-    connect(m_about, &TAboutBox::escapePressed, this,
-            [this] { aboutGone(StationEvent::AboutBoxEscape); });
-    m_form.installEventFilter(this);
+    connect(m_platform->windowMenuSignals(), &WindowMenuSignals::commandChosen, &m_mainWindow,
+            &MainWindow::systemCommand);
+    connect(&m_mainWindow, &MainWindow::rendered, this, &StationApplication::renderAbout);
+    connect(&m_mainWindow, &MainWindow::rendered, this, &StationApplication::noteFinish);
+    connect(m_about, &AboutBox::okClicked, this, &StationApplication::aboutOk);
+    connect(m_about, &AboutBox::closedByUser, this,
+            [this] { aboutGone(StationEvent::AboutClosed); });
+    connect(m_about, &AboutBox::escapePressed, this,
+            [this] { aboutGone(StationEvent::AboutEscape); });
+    m_mainWindow.installEventFilter(this);
     // The taskbar comes back however the program ends normally, not only through the close event.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &StationApplication::quitting);
 }
@@ -65,10 +65,10 @@ StationApplication::~StationApplication()
 
 void StationApplication::start()
 {
-    m_form.FormCreate();
+    m_mainWindow.start();
     m_maximised->show(m_core.screen.fullScreen);
     // Where no window manager hands it the keyboard (a bare kiosk session), the window takes it.
-    m_form.activateWindow();
+    m_mainWindow.activateWindow();
     // Before any respondent, so that the operator can have the setting put right.
     if (m_results.problem != InstallationLayout::FolderProblem::None)
         tellResultsProblem();
@@ -113,14 +113,14 @@ void StationApplication::showRecoveryProgress(int done, int total)
     if (runStarted)
         return;
     if (!m_recoveryProgress) {
-        m_recoveryProgress = new QLabel(&m_form);
+        m_recoveryProgress = new QLabel(&m_mainWindow);
         m_recoveryProgress->setAutoFillBackground(true);
         m_recoveryProgress->setMargin(4);
     }
     m_recoveryProgress->setText(
         QStringLiteral("Восстановление прерванных прохождений: %1 из %2").arg(done).arg(total));
     m_recoveryProgress->adjustSize();
-    m_recoveryProgress->move(0, m_form.height() - m_recoveryProgress->height());
+    m_recoveryProgress->move(0, m_mainWindow.height() - m_recoveryProgress->height());
     m_recoveryProgress->raise();
     m_recoveryProgress->show();
 }
@@ -151,7 +151,7 @@ void StationApplication::tellResultsProblem()
 
 bool StationApplication::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &m_form && event->type() == QEvent::Close && m_runErrors.holds()) {
+    if (watched == &m_mainWindow && event->type() == QEvent::Close && m_runErrors.holds()) {
         m_runErrors.release();
         m_errors.showPendingNow();
     }
@@ -160,7 +160,7 @@ bool StationApplication::eventFilter(QObject* watched, QEvent* event)
 
 void StationApplication::aboutOk()
 {
-    aboutGone(StationEvent::OKButtonClick);
+    aboutGone(StationEvent::AboutOk);
 }
 
 void StationApplication::aboutGone(StationEvent::Kind how)
@@ -168,7 +168,7 @@ void StationApplication::aboutGone(StationEvent::Kind how)
     m_events.send(StationEvent{how});
     // The keys go back to the main window's control that had them, at the step it showed.
     if (!m_core.screen.aboutVisible)
-        m_form.activateWindow();
+        m_mainWindow.activateWindow();
 }
 
 void StationApplication::renderAbout()
@@ -187,5 +187,5 @@ void StationApplication::noteFinish()
 
 void StationApplication::quitting()
 {
-    m_events.send(StationEvent{StationEvent::FormClose});
+    m_events.send(StationEvent{StationEvent::Close});
 }

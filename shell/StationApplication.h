@@ -1,13 +1,13 @@
 #pragma once
 
-#include "About.h"
+#include "AboutBox.h"
 #include "Clock.h"
 #include "EventPath.h"
 #include "HeldErrorBox.h"
 #include "InstallationLayout.h"
 #include "InstallationSettings.h"
+#include "MainWindow.h"
 #include "MessageErrorBox.h"
-#include "ORINmotivUnit.h"
 #include "PlatformServices.h"
 #include "Report.h"
 #include "ReportStore.h"
@@ -48,8 +48,8 @@ public:
     // Runs the window's create event and shows it maximised.
     void start();
 
-    TForm1& form() { return m_form; }
-    TAboutBox& aboutBox() { return *m_about; }
+    MainWindow& mainWindow() { return m_mainWindow; }
+    AboutBox& aboutBox() { return *m_about; }
     const ScreenModel& screen() const { return m_core.screen; }
     const SurveyState& state() const { return m_core.state; }
     EventPath& events() { return m_events; }
@@ -76,7 +76,7 @@ private:
     InstallationLayout::Results m_results;
     SystemClock m_clock;
     ReportStore m_store;
-    TForm1 m_form;
+    MainWindow m_mainWindow;
     MaximisedWindow* m_maximised; // owned by the window
     std::unique_ptr<PlatformServices> m_platform;
     std::unique_ptr<DisplayTiming> m_timing;
@@ -87,7 +87,7 @@ private:
     RunJournal m_journal;
     StationCore m_core;
     EventPath m_events;
-    TAboutBox* m_about;
+    AboutBox* m_about;
     bool m_finishShown = false;
     QString m_dataFolder;
     QLabel* m_recoveryProgress = nullptr; // owned by the window

@@ -30,7 +30,7 @@ public:
     void giveBack() override {}
     bool hide() override { return true; }
     void show() override {}
-    void MoveMouseTo(std::uint16_t, std::uint16_t) override {}
+    void moveMouseTo(std::uint16_t, std::uint16_t) override {}
     void appendItem(const QString&, int) override {}
     void keepInFront(bool) override {}
 
@@ -51,11 +51,11 @@ class BytesReport final : public RunReport
 public:
     explicit BytesReport(Report& report) : m_report(report) {}
 
-    void AppendReportHeader(const RunRecord& run) override { m_report.AppendReportHeader(run); }
-    void ComputeScaleScores(RunRecord& run) override { m_report.ComputeScaleScores(run); }
-    void AppendReportTimes(const RunRecord& run) override { m_report.AppendReportTimes(run); }
-    void AppendReportBody(const RunRecord& run) override { m_report.AppendReportBody(run); }
-    QString WriteReport(const RunRecord&) override
+    void appendHeader(const RunRecord& run) override { m_report.appendHeader(run); }
+    void computeScaleScores(RunRecord& run) override { m_report.computeScaleScores(run); }
+    void appendTimes(const RunRecord& run) override { m_report.appendTimes(run); }
+    void appendBody(const RunRecord& run) override { m_report.appendBody(run); }
+    QString writeReport(const RunRecord&) override
     {
         bytes = Report::encodeLines(m_report.lines());
         return QString();
@@ -82,11 +82,11 @@ struct Run
 
     void signInAndIdentify()
     {
-        send(StationEvent{StationEvent::FormCreate});
+        send(StationEvent{StationEvent::Start});
         send(StationEvent::systemCommand(AboutCommand));
-        send(StationEvent{StationEvent::OKButtonClick});
-        send(StationEvent::editUser(QStringLiteral("К-17")));
-        send(StationEvent::editPassword(QStringLiteral("Ёлкина А.Б.")));
+        send(StationEvent{StationEvent::AboutOk});
+        send(StationEvent::userOrCodeTyped(QStringLiteral("К-17")));
+        send(StationEvent::passwordOrNameTyped(QStringLiteral("Ёлкина А.Б.")));
     }
 
     void answer(char digit)

@@ -23,17 +23,17 @@ public:
         m_station.start();
     }
 
-    QWidget* window() const override { return &m_station.form(); }
+    QWidget* window() const override { return &m_station.mainWindow(); }
 
     void reachExample() override
     {
         // The About box's OK passes the sign-in (no operator configured); then the
         // respondent's identification.
         EventPath& events = m_station.events();
-        events.send(StationEvent{StationEvent::OKButtonClick});
-        events.send(StationEvent::editUser(QStringLiteral("17")));
-        events.send(StationEvent::editPassword(QStringLiteral("Петров И.И.")));
-        events.send(StationEvent{StationEvent::BtnEnterClick});
+        events.send(StationEvent{StationEvent::AboutOk});
+        events.send(StationEvent::userOrCodeTyped(QStringLiteral("17")));
+        events.send(StationEvent::passwordOrNameTyped(QStringLiteral("Петров И.И.")));
+        events.send(StationEvent{StationEvent::Confirm});
     }
 
     QRect pointArea(int point) const override
@@ -44,11 +44,11 @@ public:
     // The question box and the two job boxes share one band; the next item shows in it.
     QRect itemArea() const override
     {
-        return areaOf(window(), "gbQuestions") | areaOf(window(), "gbA") | areaOf(window(), "gbB") |
-               areaOf(window(), "pa4");
+        return areaOf(window(), "questionBox") | areaOf(window(), "jobABox") |
+               areaOf(window(), "jobBBox") | areaOf(window(), "personalPanel");
     }
 
-    QRect instructionArea() const override { return areaOf(window(), "mInstruction"); }
+    QRect instructionArea() const override { return areaOf(window(), "instructionText"); }
 
     const char* name() const override { return "station"; }
 

@@ -68,7 +68,7 @@ public:
                 StationApplication::Paths{dir.filePath(QStringLiteral("ORINMotiv.ini")), results,
                                           dir.filePath(QStringLiteral("spare"))});
             m_station->start();
-            return m_station->form().winId();
+            return m_station->mainWindow().winId();
         });
         m_x.watchDamage(m_window);
         m_x.waitQuiet(300ms, BenchClock::now() + 10s);
@@ -80,10 +80,10 @@ public:
         const auto sent = BenchClock::now();
         onGui([&] {
             EventPath& events = m_station->events();
-            events.send(StationEvent{StationEvent::OKButtonClick});
-            events.send(StationEvent::editUser(QStringLiteral("17")));
-            events.send(StationEvent::editPassword(QStringLiteral("Петров И.И.")));
-            events.send(StationEvent{StationEvent::BtnEnterClick});
+            events.send(StationEvent{StationEvent::AboutOk});
+            events.send(StationEvent::userOrCodeTyped(QStringLiteral("17")));
+            events.send(StationEvent::passwordOrNameTyped(QStringLiteral("Петров И.И.")));
+            events.send(StationEvent{StationEvent::Confirm});
             return true;
         });
         const QRect item = itemArea();
@@ -142,16 +142,16 @@ private:
     QRect pointArea(int point)
     {
         return onGui([&] {
-            return areaOf(&m_station->form(),
+            return areaOf(&m_station->mainWindow(),
                           QStringLiteral("ScaleButton%1").arg(point).toLatin1());
         });
     }
     QRect itemArea()
     {
         return onGui([&] {
-            const QWidget* w = &m_station->form();
-            return areaOf(w, "gbQuestions") | areaOf(w, "gbA") | areaOf(w, "gbB") |
-                   areaOf(w, "pa4");
+            const QWidget* w = &m_station->mainWindow();
+            return areaOf(w, "questionBox") | areaOf(w, "jobABox") | areaOf(w, "jobBBox") |
+                   areaOf(w, "personalPanel");
         });
     }
 

@@ -28,7 +28,7 @@ public:
 class NoOpPointer final : public Pointer
 {
 public:
-    void MoveMouseTo(std::uint16_t, std::uint16_t) override {}
+    void moveMouseTo(std::uint16_t, std::uint16_t) override {}
 };
 
 class NoOpWindowGuard final : public WindowGuard

@@ -68,7 +68,7 @@ void Win32Taskbar::show()
     m_kept.note({});
 }
 
-void Win32Pointer::MoveMouseTo(std::uint16_t x, std::uint16_t y)
+void Win32Pointer::moveMouseTo(std::uint16_t x, std::uint16_t y)
 {
     Win32::movePointerTo(x, y);
 }

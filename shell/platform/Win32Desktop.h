@@ -47,5 +47,5 @@ private:
 class Win32Pointer final : public Pointer
 {
 public:
-    void MoveMouseTo(std::uint16_t x, std::uint16_t y) override;
+    void moveMouseTo(std::uint16_t x, std::uint16_t y) override;
 };

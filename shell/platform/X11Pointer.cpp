@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <X11/Xlib.h>
 
-void X11Pointer::MoveMouseTo(std::uint16_t x, std::uint16_t y)
+void X11Pointer::moveMouseTo(std::uint16_t x, std::uint16_t y)
 {
     // With several monitors the primary one need not start at the root's corner. Qt keeps a
     // screen's top-left in device pixels, so it adds straight to the root coordinates.

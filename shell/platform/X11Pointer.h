@@ -9,7 +9,7 @@ class X11Pointer final : public Pointer
 public:
     explicit X11Pointer(Display* display) : m_display(display) {}
 
-    void MoveMouseTo(std::uint16_t x, std::uint16_t y) override;
+    void moveMouseTo(std::uint16_t x, std::uint16_t y) override;
 
 private:
     Display* m_display;

@@ -1,4 +1,5 @@
-#include "About.h"
+#include "AboutBox.h"
+
 #include "LayoutScale.h"
 #include "ShadowLabel.h"
 #include "StationApplication.h"
@@ -29,8 +30,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("OK button") << "OKButton" << QRect(111, 196, 75, 25);
-        QTest::newRow("panel") << "Panel1" << QRect(8, 8, 281, 185);
+        QTest::newRow("OK button") << "okButton" << QRect(111, 196, 75, 25);
+        QTest::newRow("panel") << "aboutPanel" << QRect(8, 8, 281, 185);
         QTest::newRow("title") << "ProductName" << QRect(72, 10, 169, 15);
         QTest::newRow("icon") << "ProgramIcon" << QRect(12, 8, 32, 32);
         QTest::newRow("study") << "StudyLabel" << QRect(69, 26, 187, 39);
@@ -43,8 +44,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
-        const TAboutBox box(AboutTexts{QStringLiteral("a"), QStringLiteral("w"),
-                                       QStringLiteral("e"), QStringLiteral("Р")});
+        const AboutBox box(AboutTexts{QStringLiteral("a"), QStringLiteral("w"), QStringLiteral("e"),
+                                      QStringLiteral("Р")});
         QCOMPARE(box.windowTitle(), QStringLiteral("О программе"));
         QCOMPARE(box.size(), QSize(298, 225));
         const QWidget* w = box.findChild<QWidget*>(name);
@@ -57,13 +58,13 @@ private slots:
     void scalesWithTheWindowAndIsCentred()
     {
         QWidget window;
-        TAboutBox box(AboutTexts{}, &window);
+        AboutBox box(AboutTexts{}, &window);
         for (const QSize& size : {QSize(1920, 1050), QSize(1024, 749), QSize(800, 570)}) {
             window.resize(size);
             box.render(true);
             const LayoutScale scale = LayoutScale::fitting(size);
             QCOMPARE(box.size(), scale.size(QSize(298, 225)));
-            QCOMPARE(box.findChild<QWidget*>(QStringLiteral("OKButton"))->geometry(),
+            QCOMPARE(box.findChild<QWidget*>(QStringLiteral("okButton"))->geometry(),
                      scale.rect(QRect(111, 196, 75, 25)));
             const QPoint middle = box.screen()->geometry().center();
             // Its frame, where the window system gives it one, goes around the centred box.
@@ -77,9 +78,9 @@ private slots:
 
     void textsComeFromTheSettings()
     {
-        const TAboutBox box(AboutTexts{QString(), QStringLiteral("example.invalid"),
-                                       QStringLiteral("mail.invalid"),
-                                       QStringLiteral("Петрова Е.В.")});
+        const AboutBox box(AboutTexts{QString(), QStringLiteral("example.invalid"),
+                                      QStringLiteral("mail.invalid"),
+                                      QStringLiteral("Петрова Е.В.")});
         QCOMPARE(box.findChild<QLabel*>(QStringLiteral("WebLabel"))->text(),
                  QStringLiteral("Сайт: example.invalid"));
         QCOMPARE(box.findChild<QLabel*>(QStringLiteral("MailLabel"))->text(),
@@ -95,8 +96,8 @@ private slots:
 
     void keys()
     {
-        TAboutBox box(AboutTexts{});
-        QSignalSpy ok(&box, &TAboutBox::okClicked);
+        AboutBox box(AboutTexts{});
+        QSignalSpy ok(&box, &AboutBox::okClicked);
         box.render(true);
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QTest::keyClick(&box, Qt::Key_Escape);
@@ -111,16 +112,16 @@ private slots:
         QTemporaryDir dir;
         StationApplication app(pathsIn(dir));
         app.start();
-        QVERIFY(QTest::qWaitForWindowExposed(&app.form()));
+        QVERIFY(QTest::qWaitForWindowExposed(&app.mainWindow()));
         QVERIFY(!app.aboutBox().isVisible());
 
-        app.form().systemCommand(AboutCommand);
+        app.mainWindow().systemCommand(AboutCommand);
         QVERIFY(app.aboutBox().isVisible());
-        QTest::mouseClick(app.aboutBox().findChild<QPushButton*>(QStringLiteral("OKButton")),
+        QTest::mouseClick(app.aboutBox().findChild<QPushButton*>(QStringLiteral("okButton")),
                           Qt::LeftButton);
         QVERIFY(!app.aboutBox().isVisible());
         QCOMPARE(app.screen().phase, ScreenPhase::Identification);
-        QVERIFY(app.form().findChild<QWidget*>(QStringLiteral("GroupBoxUser"))->isVisible());
+        QVERIFY(app.mainWindow().findChild<QWidget*>(QStringLiteral("userBox"))->isVisible());
     }
 
     void closeBoxOnlyHides()
@@ -128,16 +129,16 @@ private slots:
         QTemporaryDir dir;
         StationApplication app(pathsIn(dir));
         app.start();
-        app.form().systemCommand(AboutCommand);
+        app.mainWindow().systemCommand(AboutCommand);
         QVERIFY(app.aboutBox().isVisible());
         app.aboutBox().close();
         QVERIFY(!app.aboutBox().isVisible());
         QVERIFY(!app.screen().aboutVisible);
         QCOMPARE(app.screen().phase, ScreenPhase::SignIn);
-        QVERIFY(!app.form().findChild<QWidget*>(QStringLiteral("GroupBoxUser"))->isVisible());
+        QVERIFY(!app.mainWindow().findChild<QWidget*>(QStringLiteral("userBox"))->isVisible());
 
         // It opens again at any phase.
-        app.form().systemCommand(AboutCommand);
+        app.mainWindow().systemCommand(AboutCommand);
         QVERIFY(app.aboutBox().isVisible());
     }
 };

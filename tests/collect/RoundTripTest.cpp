@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(r.run.personal.position, p.position);
 
         QCOMPARE(r.run.answers, run.answers);
-        const ScaleScoreArray expected = ComputeScaleScores(run.answers);
+        const ScaleScoreArray expected = scaleScoresOf(run.answers);
         for (std::size_t k = 0; k < expected.size(); ++k)
             QVERIFY(qAbs(r.run.scores[k] - expected[k]) <= 0.005);
         QCOMPARE(r.computedScores, expected);

@@ -69,7 +69,7 @@ private slots:
             JournalRig r(root, systemFileSystem());
             r.startRun(QStringLiteral("A1"));
             r.answerUpTo(36);
-            r.send(StationEvent{StationEvent::bbContinueClick});
+            r.send(StationEvent{StationEvent::ContinueClicked});
             m_stations << root + "/Results";
         }
         m_bare = m_dir.filePath("bare");

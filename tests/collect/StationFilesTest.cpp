@@ -26,7 +26,7 @@ class StationFilesTest : public QObject
 
     static void finish(JournalRig& r)
     {
-        r.send(StationEvent{StationEvent::bbContinueClick});
+        r.send(StationEvent{StationEvent::ContinueClicked});
         QCOMPARE(r.core.screen.phase, ScreenPhase::Finished);
     }
 

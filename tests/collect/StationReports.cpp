@@ -21,14 +21,14 @@ struct Rig
         record.code = run.code;
         record.name = run.name;
         takeStartReadings(record, clock);
-        report.AppendReportHeader(record);
+        report.appendHeader(record);
         record.answers = run.answers;
         record.personal = run.personal;
         clock.advance(run.durationMs);
         takeEndReadings(record, clock);
-        report.ComputeScaleScores(record);
-        report.AppendReportTimes(record);
-        report.AppendReportBody(record);
+        report.computeScaleScores(record);
+        report.appendTimes(record);
+        report.appendBody(record);
     }
 
     RunRecord record;
@@ -61,7 +61,7 @@ QByteArray bytes(const StationRun& run)
 QString write(const StationRun& run, const QString& folder)
 {
     Rig rig(run, folder);
-    rig.report.WriteReport(rig.record);
+    rig.report.writeReport(rig.record);
     if (!rig.errors.errors.isEmpty())
         return QString();
     return rig.store.reportPath(run.code);

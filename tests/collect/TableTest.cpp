@@ -119,7 +119,7 @@ private slots:
             (QStringList{"sex", "sex_code", "age", "age_code", "education", "education_code",
                          "business_education", "academic_degree", "position", "standing",
                          "standing_code", "standing_in_position", "standing_in_position_code"}));
-        const ScaleScoreArray s = ComputeScaleScores(run.answers);
+        const ScaleScoreArray s = scaleScoresOf(run.answers);
         QStringList expected{QStringLiteral("in/R-001.ZK.txt"),
                              QStringLiteral("22.12.2026"),
                              QStringLiteral("R-001"),
@@ -192,7 +192,7 @@ private slots:
         const QStringList cells = row.split(QLatin1Char(';'));
         QCOMPARE(cells.size(), header().size());
         QCOMPARE(cells[6], QStringLiteral("754,25"));
-        QCOMPARE(cells[20], QString::number(ComputeScaleScores(run.answers)[0], 'f', 2)
+        QCOMPARE(cells[20], QString::number(scaleScoresOf(run.answers)[0], 'f', 2)
                                 .replace(QLatin1Char('.'), QLatin1Char(',')));
         QCOMPARE(cells[27 + 35], QString::number(run.answers[36]));
     }

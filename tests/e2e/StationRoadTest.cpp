@@ -48,8 +48,8 @@ const QString OperatorPassword = QStringLiteral("Zk-Secret-7");
 // scales to its size.
 // A spot of the sign-in panel with no control, away from where the window menu opens.
 constexpr QPoint SignInBackground{60, 80};
-constexpr QPoint EditUserField{470, 250};
-constexpr QPoint EditPasswordField{470, 338};
+constexpr QPoint UserOrCodeField{470, 250};
+constexpr QPoint PasswordOrNameField{470, 338};
 constexpr QPoint ContinueButton = SurveyLayout::ContinueButton.center();
 
 // The middle of a point's button, in the answer box as it stands for the step's points.
@@ -360,7 +360,7 @@ class StationRoadTest : public QObject
     // the first field (in English: the operator's name, or the respondent's code) afterwards.
     void expectSignedIn(bool passed)
     {
-        QVERIFY(m_input->click(inWindow(EditPasswordField)));
+        QVERIFY(m_input->click(inWindow(PasswordOrNameField)));
         if (passed) {
             QVERIFY2(waitUntil([&] { return m_desktop->lockedGroup() == 1; }),
                      why(QStringLiteral("the sign-in did not pass")));
@@ -368,7 +368,7 @@ class StationRoadTest : public QObject
             STEP(waitForStation());
             QVERIFY2(m_desktop->lockedGroup() == 0, why(QStringLiteral("the sign-in passed")));
         }
-        QVERIFY(m_input->click(inWindow(EditUserField)));
+        QVERIFY(m_input->click(inWindow(UserOrCodeField)));
         QVERIFY2(waitUntil([&] { return m_desktop->lockedGroup() == 0; }),
                  why(QStringLiteral("the first field is not in English")));
     }
@@ -878,9 +878,9 @@ private slots:
         // OK's Enter action refused the empty fields.
         STEP(expectSignedIn(false));
 
-        QVERIFY(m_input->click(inWindow(EditUserField)));
+        QVERIFY(m_input->click(inWindow(UserOrCodeField)));
         QVERIFY(m_input->type(name));
-        QVERIFY(m_input->click(inWindow(EditPasswordField)));
+        QVERIFY(m_input->click(inWindow(PasswordOrNameField)));
         QVERIFY(m_input->type(password));
         QVERIFY(press({QStringLiteral("Return")}));
         STEP(expectSignedIn(false));
@@ -888,10 +888,10 @@ private slots:
 
         // The name is typed over; the password goes into a field that must be empty again,
         // clicked into, not tabbed into (which would select what is left in it).
-        QVERIFY(m_input->click(inWindow(EditUserField)));
+        QVERIFY(m_input->click(inWindow(UserOrCodeField)));
         QVERIFY(press({QStringLiteral("End"), QStringLiteral("shift+Home")}));
         QVERIFY(m_input->type(OperatorName));
-        QVERIFY(m_input->click(inWindow(EditPasswordField)));
+        QVERIFY(m_input->click(inWindow(PasswordOrNameField)));
         QVERIFY(m_input->type(OperatorPassword));
         QVERIFY(press({QStringLiteral("Return")}));
         STEP(expectSignedIn(true));
@@ -1046,9 +1046,9 @@ private slots:
         QCOMPARE(m_desktop->motifFunctions(about) & (MotifMinimise | MotifMaximise), 0UL);
         STEP(confirmAboutBox());
 
-        QVERIFY(m_input->click(inWindow(EditUserField)));
+        QVERIFY(m_input->click(inWindow(UserOrCodeField)));
         QVERIFY(m_input->type(OperatorName));
-        QVERIFY(m_input->click(inWindow(EditPasswordField)));
+        QVERIFY(m_input->click(inWindow(PasswordOrNameField)));
         QVERIFY(m_input->type(OperatorPassword));
         QVERIFY(press({QStringLiteral("Return")}));
         STEP(expectSignedIn(true));
@@ -1253,7 +1253,7 @@ private slots:
         if (byTab)
             m_desktop->pressKeys({"Tab"});
         else
-            QVERIFY(m_input->click(inWindow(EditPasswordField)));
+            QVERIFY(m_input->click(inWindow(PasswordOrNameField)));
         // The layout follows at once, before a person's next key.
         QVERIFY2(waitUntil([&] { return m_desktop->lockedGroup() == 1; }, 500),
                  "the name's field is not in Russian");
@@ -1262,7 +1262,7 @@ private slots:
         if (byTab)
             m_desktop->pressKeys({"shift+Tab"});
         else
-            QVERIFY(m_input->click(inWindow(EditUserField)));
+            QVERIFY(m_input->click(inWindow(UserOrCodeField)));
         QVERIFY2(waitUntil([&] { return m_desktop->lockedGroup() == 0; }, 500),
                  "the code's field is not in English again");
         // Back in the code's field: the key X after the code.

@@ -31,10 +31,10 @@ void JournalRig::key(StationKey key)
 
 void JournalRig::startRun(const QString& code, const QString& name)
 {
-    send(StationEvent{StationEvent::FormCreate});
-    send(StationEvent{StationEvent::OKButtonClick});
-    send(StationEvent::editUser(code));
-    send(StationEvent::editPassword(name));
+    send(StationEvent{StationEvent::Start});
+    send(StationEvent{StationEvent::AboutOk});
+    send(StationEvent::userOrCodeTyped(code));
+    send(StationEvent::passwordOrNameTyped(name));
     key(EnterKey);
 }
 

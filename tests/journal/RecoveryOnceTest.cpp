@@ -65,7 +65,7 @@ void finishRun(const QString& root, const QString& code)
     JournalRig r(root, systemFileSystem());
     r.startRun(code);
     r.answerUpTo(Resource::LastQuestionStep);
-    r.send(StationEvent{StationEvent::bbContinueClick});
+    r.send(StationEvent{StationEvent::ContinueClicked});
     QCOMPARE(r.core.screen.phase, ScreenPhase::Finished);
 }
 
@@ -312,7 +312,7 @@ private slots:
         write(journal, crafted.toUtf8());
         JournalRig next(dir.path(), systemFileSystem());
         Report header(next.clock, next.formats, next.store, next.errors);
-        header.AppendReportHeader(JournalReplay::read(crafted.toUtf8()).run);
+        header.appendHeader(JournalReplay::read(crafted.toUtf8()).run);
         const QString outside = dir.filePath(QStringLiteral("outside"));
         write(outside + QStringLiteral("/rep.ZK.txt"), Report::encodeLines(header.lines()));
 

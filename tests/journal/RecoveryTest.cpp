@@ -258,7 +258,7 @@ private slots:
             files.beforeStop = [&] { atStop = snapshot(first.path()); };
             JournalRig r(first.path(), files);
             runUntil(r, Resource::PersonalDataStep, false);
-            r.send(StationEvent{StationEvent::bbContinueClick});
+            r.send(StationEvent{StationEvent::ContinueClicked});
             QCOMPARE(r.core.screen.phase, ScreenPhase::Finished);
         }
         finished = snapshot(first.path());
@@ -352,7 +352,7 @@ private slots:
         QCOMPARE(JournalRig::files(live.results()), going);
 
         live.answerUpTo(Resource::LastQuestionStep);
-        live.send(StationEvent{StationEvent::bbContinueClick});
+        live.send(StationEvent{StationEvent::ContinueClicked});
         QCOMPARE(live.core.screen.phase, ScreenPhase::Finished);
         QCOMPARE(JournalRig::files(live.results()),
                  (QStringList{QStringLiteral("К-17.ZK.journal.txt"),

@@ -34,7 +34,7 @@ class RunJournalTest : public QObject
         r.send(StationEvent::personalChoice(0, p.sex));
         r.send(StationEvent::personalText(2, p.position));
         r.clock.advance(5000);
-        r.send(StationEvent{StationEvent::bbContinueClick});
+        r.send(StationEvent{StationEvent::ContinueClicked});
         QCOMPARE(r.core.screen.phase, ScreenPhase::Finished);
     }
 

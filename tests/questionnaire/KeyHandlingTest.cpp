@@ -16,15 +16,15 @@ class KeyHandlingTest : public QObject
         ScreenModel m;
         m.phase = phase;
         AnswerScale& scale = m.survey.scale;
-        scale.BuildScale(Resource::Part1Anchors.at(1));
+        scale.build(Resource::Part1Anchors.at(1));
         if (points <= 5) {
             for (int k = 1; k <= 7; ++k)
-                scale.ShowCaption(k);
-            scale.NarrowScale();
+                scale.showCaption(k);
+            scale.narrow();
         }
         if (points == 3)
-            scale.NarrowScale();
-        m.survey.bbContinue.enabled = continueEnabled;
+            scale.narrow();
+        m.survey.continueButton.enabled = continueEnabled;
         return m;
     }
 

@@ -33,8 +33,8 @@ class StationTest : public QObject
 
         void type(const QString& user, const QString& password)
         {
-            station.setEditUser(user);
-            station.setEditPassword(password);
+            station.setUserOrCode(user);
+            station.setPasswordOrName(password);
         }
     };
 
@@ -57,15 +57,15 @@ private slots:
     {
         QFETCH(bool, panelsHidden);
         Rig r;
-        r.state.SignInPassed = true;
+        r.state.signInPassed = true;
         r.platform.panelsHidden = panelsHidden;
-        r.station.FormCreate();
+        r.station.start();
         QCOMPARE(
             r.platform.calls,
             (QStringList{QStringLiteral("sound ID_START"), QStringLiteral("layout English"),
                          QStringLiteral("menu О программе 1025"), QStringLiteral("taskbar hide")}));
-        QVERIFY(!r.state.SignInPassed);
-        QCOMPARE(r.screen.front, FrontPanel::PaPassword);
+        QVERIFY(!r.state.signInPassed);
+        QCOMPARE(r.screen.front, FrontPanel::SignIn);
         QCOMPARE(r.screen.phase, ScreenPhase::SignIn);
         QCOMPARE(r.screen.fullScreen, !panelsHidden);
     }
@@ -73,10 +73,10 @@ private slots:
     void taskbarComesBackOnce()
     {
         Rig r;
-        r.station.FormCreate();
+        r.station.start();
         r.platform.calls.clear();
-        r.station.FormClose();
-        r.station.FormClose(); // the application quitting after the close event
+        r.station.close();
+        r.station.close(); // the application quitting after the close event
         QCOMPARE(r.platform.calls, (QStringList{QStringLiteral("taskbar show"),
                                                 QStringLiteral("layouts given back")}));
     }
@@ -84,28 +84,28 @@ private slots:
     void aboutCommandShowsTheBox()
     {
         Rig r;
-        r.station.SystemCommand(1024);
+        r.station.systemCommand(1024);
         QVERIFY(!r.screen.aboutVisible);
-        r.station.SystemCommand(AboutCommand);
+        r.station.systemCommand(AboutCommand);
         QVERIFY(r.screen.aboutVisible);
     }
 
     void okWithoutCredentialsPassesAtOnce()
     {
         Rig r;
-        r.station.FormCreate();
-        r.station.SystemCommand(AboutCommand);
+        r.station.start();
+        r.station.systemCommand(AboutCommand);
         r.platform.calls.clear();
-        r.station.OKButtonClick();
+        r.station.aboutOk();
 
         QVERIFY(!r.screen.aboutVisible);
         QVERIFY(r.screen.signIn.controlsShown);
-        QVERIFY(r.state.SignInPassed);
+        QVERIFY(r.state.signInPassed);
         QCOMPARE(r.screen.phase, ScreenPhase::Identification);
         // The code's field has the focus: English.
         QCOMPARE(r.platform.calls, QStringList{QStringLiteral("layout English")});
         QVERIFY(!r.screen.signIn.passwordMasked);
-        QCOMPARE(r.screen.focus.target, FocusTarget::EditUser);
+        QCOMPARE(r.screen.focus.target, FocusTarget::UserOrCode);
         // Every step of the action takes effect, the relabelling included.
         QCOMPARE(r.screen.signIn.userCaption, QStringLiteral("Введите код обследуемого"));
         QCOMPARE(r.screen.signIn.passwordCaption,
@@ -118,16 +118,16 @@ private slots:
     void aDamagedSettingIsReportedOnceAndOpensNothing()
     {
         Rig r(OperatorCredentials(QStringLiteral("ivanova"), QByteArray()));
-        r.station.FormCreate();
-        r.station.BtnEnterClick(); // Enter while the sign-in's controls are still hidden
+        r.station.start();
+        r.station.confirm(); // Enter while the sign-in's controls are still hidden
         QVERIFY(r.errors.errors.isEmpty());
-        r.station.OKButtonClick();
+        r.station.aboutOk();
         r.type(QStringLiteral("ivanova"), QString());
-        r.station.BtnEnterClick();
+        r.station.confirm();
         r.type(QString(), QString());
-        r.station.BtnEnterClick();
+        r.station.confirm();
 
-        QVERIFY(!r.state.SignInPassed);
+        QVERIFY(!r.state.signInPassed);
         QCOMPARE(r.errors.errors.size(), 1);
         QVERIFY2(r.errors.errors[0].contains(QStringLiteral("повреждена")) &&
                      r.errors.errors[0].contains(QStringLiteral("orin-operator set")),
@@ -139,21 +139,21 @@ private slots:
     void recoveredRunsAreToldAfterTheSignIn()
     {
         Rig r(operatorIvanova());
-        r.station.FormCreate();
+        r.station.start();
         r.station.handle(StationEvent::interruptedRunsRecovered(QStringLiteral("код 5: x"), false));
-        r.station.OKButtonClick();
+        r.station.aboutOk();
         r.type(QStringLiteral("ivanova"), QStringLiteral("wrong"));
-        r.station.BtnEnterClick();
+        r.station.confirm();
         QVERIFY(r.errors.information.isEmpty());
         r.type(QStringLiteral("ivanova"), QStringLiteral("s3cret"));
-        r.station.BtnEnterClick();
+        r.station.confirm();
         QCOMPARE(r.errors.information, QStringList{QStringLiteral("код 5: x.")});
         r.type(QStringLiteral("5"), QStringLiteral("N"));
-        r.station.BtnEnterClick();
+        r.station.confirm();
         QCOMPARE(r.errors.information.size(), 1);
 
         Rig late;
-        late.station.OKButtonClick();
+        late.station.aboutOk();
         late.station.handle(StationEvent::interruptedRunsRecovered(QStringLiteral("y"), true));
         QCOMPARE(late.errors.errors, QStringList{QStringLiteral("y.")});
         QVERIFY(late.errors.information.isEmpty());
@@ -190,21 +190,21 @@ private slots:
         QFETCH(bool, passes);
         Rig r(configured ? operatorIvanova() : OperatorCredentials());
         r.type(user, password);
-        r.station.BtnEnterClick();
+        r.station.confirm();
 
-        QCOMPARE(r.state.SignInPassed, passes);
+        QCOMPARE(r.state.signInPassed, passes);
         if (passes) {
             QCOMPARE(r.screen.phase, ScreenPhase::Identification);
-            QVERIFY(r.screen.signIn.EditUser.isEmpty());
+            QVERIFY(r.screen.signIn.userOrCode.isEmpty());
         } else {
             // A refusal clears the password only and shows nothing.
             QCOMPARE(r.screen.phase, ScreenPhase::SignIn);
-            QCOMPARE(r.screen.signIn.EditUser, user);
+            QCOMPARE(r.screen.signIn.userOrCode, user);
             QVERIFY(r.screen.signIn.passwordMasked);
-            QCOMPARE(r.screen.focus.target, FocusTarget::EditPassword);
+            QCOMPARE(r.screen.focus.target, FocusTarget::PasswordOrName);
             QVERIFY(r.errors.errors.isEmpty());
         }
-        QVERIFY(r.screen.signIn.EditPassword.isEmpty());
+        QVERIFY(r.screen.signIn.passwordOrName.isEmpty());
     }
 
     void identification_data()
@@ -215,9 +215,9 @@ private slots:
         QTest::addColumn<int>("focus");
         QTest::addColumn<bool>("message");
 
-        const int name = int(FocusTarget::EditPassword);
-        const int code = int(FocusTarget::EditUser);
-        const int answer = int(FocusTarget::gbAnswer);
+        const int name = int(FocusTarget::PasswordOrName);
+        const int code = int(FocusTarget::UserOrCode);
+        const int answer = int(FocusTarget::AnswerBox);
         QTest::newRow("both filled") << "A-17"
                                      << "Петров П.П." << true << answer << false;
         QTest::newRow("a blank name counts as filled") << "A 1"
@@ -247,9 +247,9 @@ private slots:
         QFETCH(int, focus);
         QFETCH(bool, message);
         Rig r;
-        r.station.BtnEnterClick();
+        r.station.confirm();
         r.type(code, name);
-        r.station.BtnEnterClick();
+        r.station.confirm();
 
         QCOMPARE(r.screen.phase, starts ? ScreenPhase::Questionnaire : ScreenPhase::Identification);
         QCOMPARE(int(r.screen.focus.target), focus);
@@ -264,9 +264,9 @@ private slots:
         QTest::addColumn<int>("step"); // 38: the thank-you screen
         QTest::addColumn<StationEvent>("closing");
         QTest::addColumn<bool>("closes");
-        const StationEvent ok{StationEvent::OKButtonClick};
-        const StationEvent closeBox{StationEvent::AboutBoxClose};
-        const StationEvent escape{StationEvent::AboutBoxEscape};
+        const StationEvent ok{StationEvent::AboutOk};
+        const StationEvent closeBox{StationEvent::AboutClosed};
+        const StationEvent escape{StationEvent::AboutEscape};
         QTest::newRow("the example, OK") << 0 << ok << true;
         QTest::newRow("the example, the close box") << 0 << closeBox << true;
         QTest::newRow("step 3, Esc") << 3 << escape << true;
@@ -274,7 +274,7 @@ private slots:
         QTest::newRow("the thank-you, OK") << 38 << ok << true;
         QTest::newRow("the thank-you, Esc") << 38 << escape << true;
         QTest::newRow("step 3, the sign-in's Enter action")
-            << 3 << StationEvent{StationEvent::BtnEnterClick} << false;
+            << 3 << StationEvent{StationEvent::Confirm} << false;
     }
 
     // From the example to the thank-you the About box may be opened, and whichever way it goes
@@ -285,27 +285,27 @@ private slots:
         QFETCH(StationEvent, closing);
         QFETCH(bool, closes);
         Rig r;
-        r.station.OKButtonClick();
+        r.station.aboutOk();
         r.type(QStringLiteral("7"), QStringLiteral("Сидоров"));
-        r.station.BtnEnterClick();
-        while (r.state.StepNo < step && r.screen.phase != ScreenPhase::Finished) {
-            r.station.FormKeyDown(digitKey(2));
-            r.station.FormKeyDown(EnterKey);
+        r.station.confirm();
+        while (r.state.step < step && r.screen.phase != ScreenPhase::Finished) {
+            r.station.keyPressed(digitKey(2));
+            r.station.keyPressed(EnterKey);
         }
         if (step < 37)
-            r.station.FormKeyDown(digitKey(3));
+            r.station.keyPressed(digitKey(3));
         const ScreenPhase phase = r.screen.phase;
-        const int pressed = r.screen.survey.scale.PressedPoint();
+        const int pressed = r.screen.survey.scale.pressedPoint();
         const QStringList reportCalls = r.report.calls;
 
-        r.station.SystemCommand(AboutCommand);
+        r.station.systemCommand(AboutCommand);
         QVERIFY(r.screen.aboutVisible);
         r.station.handle(closing);
         QCOMPARE(r.screen.aboutVisible, !closes);
-        r.station.AboutBoxClose();
-        QCOMPARE(r.state.StepNo, step);
+        r.station.aboutClosed();
+        QCOMPARE(r.state.step, step);
         QCOMPARE(r.screen.phase, phase);
-        QCOMPARE(r.screen.survey.scale.PressedPoint(), pressed);
+        QCOMPARE(r.screen.survey.scale.pressedPoint(), pressed);
         QCOMPARE(r.report.calls, reportCalls);
         QCOMPARE(r.report.calls.count(QStringLiteral("header 7 Сидоров")), 1);
     }
@@ -314,35 +314,35 @@ private slots:
     void escapeKeepsTheAboutBoxBeforeARun()
     {
         Rig r;
-        r.station.FormCreate();
-        r.station.SystemCommand(AboutCommand);
-        r.station.AboutBoxEscape();
+        r.station.start();
+        r.station.systemCommand(AboutCommand);
+        r.station.aboutEscape();
         QVERIFY(r.screen.aboutVisible);
-        QVERIFY(!r.state.SignInPassed);
+        QVERIFY(!r.state.signInPassed);
     }
 
     void keysDriveTheRun()
     {
         Rig r;
-        r.station.FormKeyDown(EnterKey); // passes the empty sign-in
+        r.station.keyPressed(EnterKey); // passes the empty sign-in
         r.type(QStringLiteral("7"), QStringLiteral("Сидоров"));
-        r.station.FormKeyDown(EnterKey);
+        r.station.keyPressed(EnterKey);
         QCOMPARE(r.screen.phase, ScreenPhase::Questionnaire);
 
-        r.station.FormKeyDown(EnterKey); // nothing chosen yet
-        QCOMPARE(r.state.StepNo, 0);
-        r.station.FormKeyDown(digitKey(6));
-        QVERIFY(r.screen.survey.bbContinue.enabled);
-        r.station.FormKeyDown(EnterKey);
+        r.station.keyPressed(EnterKey); // nothing chosen yet
+        QCOMPARE(r.state.step, 0);
+        r.station.keyPressed(digitKey(6));
+        QVERIFY(r.screen.survey.continueButton.enabled);
+        r.station.keyPressed(EnterKey);
         for (int n = 1; n <= 36; ++n) {
-            r.station.FormKeyDown(digitKey(3));
+            r.station.keyPressed(digitKey(3));
             QCOMPARE(r.state.run.answers[n], 3);
-            r.station.FormKeyDown(EnterKey);
+            r.station.keyPressed(EnterKey);
         }
-        QCOMPARE(r.state.StepNo, 37);
-        r.station.FormKeyDown(EnterKey); // Enter twice after step 36 finishes at once
+        QCOMPARE(r.state.step, 37);
+        r.station.keyPressed(EnterKey); // Enter twice after step 36 finishes at once
         QCOMPARE(r.screen.phase, ScreenPhase::Finished);
-        r.station.FormKeyDown(EscapeKey);
+        r.station.keyPressed(EscapeKey);
         QVERIFY(!r.screen.closeRequested);
     }
 
@@ -353,13 +353,13 @@ private slots:
         Rig r;
         QList<bool>& guard = r.platform.guardSwitches;
         const auto key = [&](StationKey k) { r.station.handle(StationEvent::key(k)); };
-        r.station.handle(StationEvent{StationEvent::FormCreate});
+        r.station.handle(StationEvent{StationEvent::Start});
         r.station.handle(StationEvent::systemCommand(AboutCommand));
         QCOMPARE(guard, QList<bool>{});
-        r.station.handle(StationEvent{StationEvent::OKButtonClick});
+        r.station.handle(StationEvent{StationEvent::AboutOk});
         QCOMPARE(guard, QList<bool>{true});
-        r.station.handle(StationEvent::editUser(QStringLiteral("7")));
-        r.station.handle(StationEvent::editPassword(QStringLiteral("Сидоров")));
+        r.station.handle(StationEvent::userOrCodeTyped(QStringLiteral("7")));
+        r.station.handle(StationEvent::passwordOrNameTyped(QStringLiteral("Сидоров")));
         key(EnterKey);
         for (int n = 0; n <= 36; ++n) {
             key(digitKey(1));
@@ -371,9 +371,9 @@ private slots:
         QCOMPARE(guard, (QList<bool>{true, false}));
 
         Rig closing;
-        closing.station.handle(StationEvent{StationEvent::FormCreate});
-        closing.station.handle(StationEvent{StationEvent::OKButtonClick});
-        closing.station.handle(StationEvent{StationEvent::FormClose});
+        closing.station.handle(StationEvent{StationEvent::Start});
+        closing.station.handle(StationEvent{StationEvent::AboutOk});
+        closing.station.handle(StationEvent{StationEvent::Close});
         QCOMPARE(closing.platform.guardSwitches, (QList<bool>{true, false}));
     }
 
@@ -383,12 +383,12 @@ private slots:
         QTest::addColumn<int>("field"); // FocusTarget
         QTest::addColumn<QStringList>("calls");
         const QStringList english{QStringLiteral("layout English")};
-        QTest::newRow("the operator's name") << false << int(FocusTarget::EditUser) << english;
-        QTest::newRow("the password") << false << int(FocusTarget::EditPassword) << english;
-        QTest::newRow("the respondent's code") << true << int(FocusTarget::EditUser) << english;
-        QTest::newRow("the respondent's name") << true << int(FocusTarget::EditPassword)
+        QTest::newRow("the operator's name") << false << int(FocusTarget::UserOrCode) << english;
+        QTest::newRow("the password") << false << int(FocusTarget::PasswordOrName) << english;
+        QTest::newRow("the respondent's code") << true << int(FocusTarget::UserOrCode) << english;
+        QTest::newRow("the respondent's name") << true << int(FocusTarget::PasswordOrName)
                                                << QStringList{QStringLiteral("layout Russian")};
-        QTest::newRow("no field") << true << int(FocusTarget::gbAnswer) << QStringList{};
+        QTest::newRow("no field") << true << int(FocusTarget::AnswerBox) << QStringList{};
     }
 
     void layoutFollowsTheField()
@@ -397,9 +397,9 @@ private slots:
         QFETCH(int, field);
         QFETCH(QStringList, calls);
         Rig r;
-        r.station.handle(StationEvent{StationEvent::FormCreate});
+        r.station.handle(StationEvent{StationEvent::Start});
         if (signedIn)
-            r.station.handle(StationEvent{StationEvent::OKButtonClick});
+            r.station.handle(StationEvent{StationEvent::AboutOk});
         r.platform.calls.clear();
         r.station.handle(StationEvent::fieldEntered(field));
         QCOMPARE(r.platform.calls, calls);
@@ -408,7 +408,7 @@ private slots:
     void escapeClosesOnTheSignInScreens()
     {
         Rig r;
-        r.station.FormKeyDown(EscapeKey);
+        r.station.keyPressed(EscapeKey);
         QVERIFY(r.screen.closeRequested);
     }
 
@@ -418,26 +418,26 @@ private slots:
     {
         Rig r;
         const QString notice = QString::fromUtf8(Station::RefusedTextNotice);
-        r.station.OKButtonClick();
+        r.station.aboutOk();
         r.platform.calls.clear();
         r.station.fieldTextRefused();
         QCOMPARE(r.platform.calls, QStringList{QStringLiteral("sound Beep")});
         QCOMPARE(r.screen.signIn.notice, notice);
-        r.station.setEditUser(QStringLiteral("К-1"));
+        r.station.setUserOrCode(QStringLiteral("К-1"));
         QCOMPARE(r.screen.signIn.notice, QString());
 
-        r.station.setEditPassword(QStringLiteral("Петров"));
-        r.station.BtnEnterClick();
-        while (r.state.StepNo < 37) {
-            r.station.sbAnswerSelectClick(1);
-            r.station.bbContinueClick();
+        r.station.setPasswordOrName(QStringLiteral("Петров"));
+        r.station.confirm();
+        while (r.state.step < 37) {
+            r.station.pointClicked(1);
+            r.station.continueClicked();
         }
-        const QString finishPrompt = r.screen.survey.sbShotInstr.text;
+        const QString finishPrompt = r.screen.survey.statusLine.text;
         r.station.fieldTextRefused();
-        QCOMPARE(r.screen.survey.sbShotInstr.text, notice);
+        QCOMPARE(r.screen.survey.statusLine.text, notice);
         QCOMPARE(r.screen.signIn.notice, QString());
         r.station.setPersonalChoice(0, 1);
-        QCOMPARE(r.screen.survey.sbShotInstr.text, finishPrompt);
+        QCOMPARE(r.screen.survey.statusLine.text, finishPrompt);
         QCOMPARE(r.platform.calls.count(QStringLiteral("sound Beep")), 2);
     }
 
@@ -520,10 +520,10 @@ private slots:
     void aNewRunHasItsPlaceholdersUntouched()
     {
         Rig r;
-        r.station.OKButtonClick();
+        r.station.aboutOk();
         r.type(QStringLiteral("7"), QStringLiteral("Сидоров"));
         r.station.handle(StationEvent::personalText(2, QStringLiteral("Textд")));
-        r.core.steps.Start(QStringLiteral("8"), QStringLiteral("Петров"));
+        r.core.steps.start(QStringLiteral("8"), QStringLiteral("Петров"));
         r.station.handle(StationEvent::personalText(2, QStringLiteral("TextИнженер")));
         QCOMPARE(r.screen.survey.personal.position, QStringLiteral("Инженер"));
     }
@@ -549,16 +549,16 @@ private slots:
         StationPorts ports{report, clock, platform.platform(), credentials, errors};
         ports.results = &folder;
         StationCore core(ports);
-        core.station.OKButtonClick(); // refused: empty fields
+        core.station.aboutOk(); // refused: empty fields
         QCOMPARE(folder.tried, 0);
-        core.station.setEditUser(QStringLiteral("ivanova"));
-        core.station.setEditPassword(QStringLiteral("s3cret"));
-        core.station.BtnEnterClick();
+        core.station.setUserOrCode(QStringLiteral("ivanova"));
+        core.station.setPasswordOrName(QStringLiteral("s3cret"));
+        core.station.confirm();
         QCOMPARE(folder.tried, 1);
         QCOMPARE(errors.errors, QStringList{QStringLiteral("папка недоступна.")});
-        core.station.setEditUser(QStringLiteral("7"));
-        core.station.setEditPassword(QStringLiteral("Сидоров"));
-        core.station.BtnEnterClick();
+        core.station.setUserOrCode(QStringLiteral("7"));
+        core.station.setPasswordOrName(QStringLiteral("Сидоров"));
+        core.station.confirm();
         QCOMPARE(core.screen.phase, ScreenPhase::Questionnaire);
         QCOMPARE(folder.tried, 1);
     }
@@ -600,9 +600,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, accepted);
         Rig r;
-        r.station.setEditUser(QStringLiteral("kept"));
-        r.station.setEditUser(text);
-        QCOMPARE(r.screen.signIn.EditUser, accepted ? text : QStringLiteral("kept"));
+        r.station.setUserOrCode(QStringLiteral("kept"));
+        r.station.setUserOrCode(text);
+        QCOMPARE(r.screen.signIn.userOrCode, accepted ? text : QStringLiteral("kept"));
     }
 };
 

@@ -39,16 +39,16 @@ class StepMachineTest : public QObject
         const SurveyScreen& s() const { return screen.survey; }
         void choose(int point)
         {
-            screen.survey.scale.PressButton(point);
-            steps.Choose();
+            screen.survey.scale.press(point);
+            steps.choose();
         }
         // Answers the current step with `point` and goes on, until step `target` is shown.
         void answerUntil(int target, int point = 1)
         {
-            while (state.StepNo < target) {
+            while (state.step < target) {
                 const int highest = screen.survey.scale.shownPoints();
                 choose(std::min(point, highest));
-                steps.Continue();
+                steps.advance();
             }
         }
     };
@@ -58,18 +58,18 @@ private slots:
     {
         Rig r;
         r.state.run.answers.fill(9);
-        r.steps.Start(QStringLiteral("A-17"), QStringLiteral("Иванов И.И."));
+        r.steps.start(QStringLiteral("A-17"), QStringLiteral("Иванов И.И."));
 
         QCOMPARE(r.report.calls, QStringList{QStringLiteral("header A-17 Иванов И.И.")});
-        QCOMPARE(r.state.StepNo, 0);
+        QCOMPARE(r.state.step, 0);
         QCOMPARE(r.screen.phase, ScreenPhase::Questionnaire);
-        QCOMPARE(r.s().gbQuestions.caption, QStringLiteral("Пример вопроса:"));
-        QCOMPARE(r.s().mQuestion, text(Resource::Part1Questions.at(0)));
-        QCOMPARE(r.s().sbShotInstr.text, text(StepMachine::StatusUseScale));
+        QCOMPARE(r.s().questionBox.caption, QStringLiteral("Пример вопроса:"));
+        QCOMPARE(r.s().questionText, text(Resource::Part1Questions.at(0)));
+        QCOMPARE(r.s().statusLine.text, text(StepMachine::StatusUseScale));
         QCOMPARE(r.s().scale.shownPoints(), 7);
-        QVERIFY(!r.s().bbContinue.enabled);
-        QCOMPARE(r.screen.front, FrontPanel::paTest);
-        QCOMPARE(r.screen.focus.target, FocusTarget::gbAnswer);
+        QVERIFY(!r.s().continueButton.enabled);
+        QCOMPARE(r.screen.front, FrontPanel::Survey);
+        QCOMPARE(r.screen.focus.target, FocusTarget::AnswerBox);
         QCOMPARE(r.platform.calls, QStringList{QStringLiteral("pointer 0 0")});
         QCOMPARE(r.state.run.startTime, r.clock.time);
         QCOMPARE(r.state.run.startTicksNs, r.clock.ticksMs * 1'000'000);
@@ -80,38 +80,38 @@ private slots:
     void continueIsGatedByAChoice()
     {
         Rig r;
-        r.steps.Start(QStringLiteral("1"), QStringLiteral("N"));
+        r.steps.start(QStringLiteral("1"), QStringLiteral("N"));
         r.choose(6); // the example
-        QVERIFY(r.s().bbContinue.enabled);
-        QCOMPARE(r.s().sbShotInstr.text, text(StepMachine::StatusNextQuestion));
+        QVERIFY(r.s().continueButton.enabled);
+        QCOMPARE(r.s().statusLine.text, text(StepMachine::StatusNextQuestion));
         QCOMPARE(r.s().scale.point(6).numeral, TextColour::Red);
-        r.steps.Continue();
+        r.steps.advance();
 
         for (int n = 1; n <= 36; ++n) {
-            QCOMPARE(r.state.StepNo, n);
-            QVERIFY2(!r.s().bbContinue.enabled, qPrintable(QString::number(n)));
-            QCOMPARE(r.s().scale.PressedPoint(), -1);
-            QCOMPARE(r.s().sbShotInstr.text, text(StepMachine::StatusUseScale));
+            QCOMPARE(r.state.step, n);
+            QVERIFY2(!r.s().continueButton.enabled, qPrintable(QString::number(n)));
+            QCOMPARE(r.s().scale.pressedPoint(), -1);
+            QCOMPARE(r.s().statusLine.text, text(StepMachine::StatusUseScale));
             r.choose(1);
             r.choose(2); // a second choice replaces the first
             QCOMPARE(r.state.run.answers[n], 2);
             QCOMPARE(r.s().scale.point(1).numeral, TextColour::Black);
-            r.steps.Continue();
+            r.steps.advance();
         }
-        QCOMPARE(r.state.StepNo, 37);
-        QVERIFY(r.s().bbContinue.enabled); // personal data: Continue at once
+        QCOMPARE(r.state.step, 37);
+        QVERIFY(r.s().continueButton.enabled); // personal data: Continue at once
     }
 
     void examplesAndPersonalDataStoreNothing()
     {
         Rig r;
-        r.steps.Start(QStringLiteral("1"), QStringLiteral("N"));
+        r.steps.start(QStringLiteral("1"), QStringLiteral("N"));
         const SurveyState before = r.state;
         r.choose(5);
         QCOMPARE(r.state.run.answers, before.run.answers);
-        QCOMPARE(r.state.StepNo, 0);
+        QCOMPARE(r.state.step, 0);
 
-        r.steps.Continue();
+        r.steps.advance();
         r.answerUntil(27, 4);
         r.choose(3); // the part-3 example is stored but counts towards no scale
         QCOMPARE(r.state.run.answers[27], 3);
@@ -120,7 +120,7 @@ private slots:
         const auto answers = r.state.run.answers;
         r.choose(2);
         QCOMPARE(r.state.run.answers, answers);
-        QCOMPARE(r.state.StepNo, 37);
+        QCOMPARE(r.state.step, 37);
     }
 
     void partBoundaries_data()
@@ -159,78 +159,78 @@ private slots:
     {
         QFETCH(int, step);
         Rig r;
-        r.steps.Start(QStringLiteral("1"), QStringLiteral("N"));
+        r.steps.start(QStringLiteral("1"), QStringLiteral("N"));
         r.answerUntil(step, 7);
 
-        QTEST(r.s().gbQuestions.caption, "questionsCaption");
-        QTEST(r.s().gbQuestions.visible, "questionsVisible");
-        QTEST(r.s().gbA, "jobsVisible");
-        QTEST(r.s().gbB, "jobsVisible");
-        QTEST(r.s().gbAnswer.caption, "answerCaption");
+        QTEST(r.s().questionBox.caption, "questionsCaption");
+        QTEST(r.s().questionBox.visible, "questionsVisible");
+        QTEST(r.s().jobABox, "jobsVisible");
+        QTEST(r.s().jobBBox, "jobsVisible");
+        QTEST(r.s().answerBox.caption, "answerCaption");
         QTEST(r.s().scale.shownPoints(), "points");
         QFETCH(QList<int>, captionsShown);
         for (int k = 1; k <= 7; ++k) {
             QCOMPARE(r.s().scale.point(k).shown, k <= r.s().scale.shownPoints());
             QCOMPARE(r.s().scale.point(k).captionShown, captionsShown.contains(k));
         }
-        QCOMPARE(r.s().pa4.visible, step == 37);
+        QCOMPARE(r.s().personalPanel.visible, step == 37);
     }
 
     void contentFollowsTheStep()
     {
         Rig r;
-        r.steps.Start(QStringLiteral("1"), QStringLiteral("N"));
+        r.steps.start(QStringLiteral("1"), QStringLiteral("N"));
         r.answerUntil(7);
         const Anchors& a = Resource::Part1Anchors.at(7);
-        QCOMPARE(r.s().mQuestion, text(Resource::Part1Questions.at(7)));
+        QCOMPARE(r.s().questionText, text(Resource::Part1Questions.at(7)));
         QCOMPARE(r.s().scale.point(1).caption, text(a.low));
         QCOMPARE(r.s().scale.point(4).caption, text(a.middle));
         QCOMPARE(r.s().scale.point(7).caption, text(a.high));
 
         r.answerUntil(22);
-        QCOMPARE(r.s().mQuestion, text(Resource::Part2Questions.at(22)));
-        QCOMPARE(r.s().mInstruction.lines, textLines(Resource::Part2Instruction));
+        QCOMPARE(r.s().questionText, text(Resource::Part2Questions.at(22)));
+        QCOMPARE(r.s().instructionText.lines, textLines(Resource::Part2Instruction));
         QCOMPARE(r.s().scale.point(3).caption, text(Resource::SatisfactionLabels.at(3)));
 
         r.answerUntil(30);
-        QCOMPARE(r.s().meA, text(Resource::JobPairs.at(30).a));
-        QCOMPARE(r.s().meB, text(Resource::JobPairs.at(30).b));
-        QCOMPARE(r.s().mInstruction.lines, textLines(Resource::Part3Instruction));
+        QCOMPARE(r.s().jobAText, text(Resource::JobPairs.at(30).a));
+        QCOMPARE(r.s().jobBText, text(Resource::JobPairs.at(30).b));
+        QCOMPARE(r.s().instructionText.lines, textLines(Resource::Part3Instruction));
         QCOMPARE(r.s().scale.point(5).caption, text(Resource::PreferenceLabels.at(5)));
 
         r.answerUntil(35);
-        QCOMPARE(r.s().mQuestion, text(Resource::Part4Questions.at(35)));
+        QCOMPARE(r.s().questionText, text(Resource::Part4Questions.at(35)));
         QCOMPARE(r.s().scale.point(2).caption, text(Resource::Part4Options.at(35).option[1]));
-        QCOMPARE(r.s().mInstruction.lines, textLines(Resource::Part4Instruction));
+        QCOMPARE(r.s().instructionText.lines, textLines(Resource::Part4Instruction));
 
         r.answerUntil(37);
-        QCOMPARE(r.s().mInstruction.lines, textLines(Resource::PersonalDataInstruction));
-        QCOMPARE(r.s().sbShotInstr.text, text(StepMachine::StatusFinish));
-        QVERIFY(r.s().pa4.inFront);
+        QCOMPARE(r.s().instructionText.lines, textLines(Resource::PersonalDataInstruction));
+        QCOMPARE(r.s().statusLine.text, text(StepMachine::StatusFinish));
+        QVERIFY(r.s().personalPanel.inFront);
     }
 
     void finishInOrder()
     {
         Rig r;
-        r.steps.Start(QStringLiteral("1"), QStringLiteral("N"));
+        r.steps.start(QStringLiteral("1"), QStringLiteral("N"));
         r.answerUntil(37);
         r.platform.calls.clear();
         r.report.calls.clear();
-        r.steps.Continue();
+        r.steps.advance();
 
-        QCOMPARE(r.state.StepNo, 38);
+        QCOMPARE(r.state.step, 38);
         QCOMPARE(r.screen.phase, ScreenPhase::Finished);
         QCOMPARE(r.platform.calls,
                  (QStringList{QStringLiteral("sound ID_FINISH"), QStringLiteral("pointer 0 0")}));
         QCOMPARE(r.report.calls, (QStringList{QStringLiteral("scores"), QStringLiteral("times"),
                                               QStringLiteral("body"), QStringLiteral("write")}));
-        QVERIFY(!r.s().gbQuestions.visible);
-        QVERIFY(!r.s().gbAnswer.visible);
-        QVERIFY(!r.s().bbContinue.visible);
-        QVERIFY(!r.s().sbShotInstr.visible);
-        QVERIFY(!r.s().pa4.visible);
-        QVERIFY(!r.s().gbA && !r.s().gbB);
-        const InstructionState& m = r.s().mInstruction;
+        QVERIFY(!r.s().questionBox.visible);
+        QVERIFY(!r.s().answerBox.visible);
+        QVERIFY(!r.s().continueButton.visible);
+        QVERIFY(!r.s().statusLine.visible);
+        QVERIFY(!r.s().personalPanel.visible);
+        QVERIFY(!r.s().jobABox && !r.s().jobBBox);
+        const InstructionState& m = r.s().instructionText;
         QCOMPARE(m.lines, (QStringList{QString(), QString(), QStringLiteral("Задание выполнено."),
                                        QString(), QStringLiteral("Спасибо за работу.")}));
         QCOMPARE(m.pointSize, 24);
@@ -238,9 +238,9 @@ private slots:
         QCOMPARE(m.colour, TextColour::Blue);
 
         // Nothing more happens after the finish.
-        r.steps.Continue();
+        r.steps.advance();
         r.choose(1);
-        QCOMPARE(r.state.StepNo, 38);
+        QCOMPARE(r.state.step, 38);
         QCOMPARE(r.report.calls.size(), 4);
     }
 
@@ -251,11 +251,11 @@ private slots:
         Rig r;
         StepMachine steps{r.state,    r.screen,   r.report,   r.clock,
                           r.platform, r.platform, r.observer, StepMachine::Saving::AfterThankYou};
-        steps.Start(QStringLiteral("1"), QStringLiteral("N"));
-        while (r.state.StepNo <= Resource::PersonalDataStep) {
-            r.screen.survey.scale.PressButton(1);
-            steps.Choose();
-            steps.Continue();
+        steps.start(QStringLiteral("1"), QStringLiteral("N"));
+        while (r.state.step <= Resource::PersonalDataStep) {
+            r.screen.survey.scale.press(1);
+            steps.choose();
+            steps.advance();
         }
         QCOMPARE(r.screen.phase, ScreenPhase::Finished);
         QVERIFY(steps.reportDue());
@@ -276,7 +276,7 @@ private slots:
     {
         Rig r;
         r.clock.msPerReading = 1;
-        r.steps.Start(QStringLiteral("A-1"), QStringLiteral("N"));
+        r.steps.start(QStringLiteral("A-1"), QStringLiteral("N"));
         QCOMPARE(r.observer.events.value(0).kind, RunEvent::Opened);
         QCOMPARE(r.observer.events.value(0).us, 0);
         QVERIFY(r.observer.events.value(1).us > 0);
@@ -290,16 +290,16 @@ private slots:
         using E = RunEvent;
         Rig r;
         r.clock.ticksMs = 5000;
-        r.steps.Start(QStringLiteral("A-1"), QStringLiteral("N"));
+        r.steps.start(QStringLiteral("A-1"), QStringLiteral("N"));
         r.clock.advance(700);
         r.choose(4);
         r.clock.advance(300);
-        r.steps.Continue();
+        r.steps.advance();
         r.clock.advance(1000);
         r.choose(2);
         r.clock.advance(500);
         r.choose(6);
-        r.steps.Continue();
+        r.steps.advance();
         QList<E> expected{
             {.kind = E::Opened},
             {.kind = E::StepShown, .step = 0},
@@ -323,7 +323,7 @@ private slots:
         QVERIFY(r.steps.setPersonalText(2, QStringLiteral("Инженер")));
         QVERIFY(!r.steps.setPersonalText(3, QStringLiteral("x")));
         r.clock.advance(40);
-        r.steps.Continue();
+        r.steps.advance();
         expected = {
             {.kind = E::PersonalChosen, .us = 2500'000, .field = 0, .item = 1},
             {.kind = E::PersonalTyped,
@@ -345,16 +345,16 @@ private slots:
         using E = RunEvent;
         Rig r;
         r.clock.ticksMs = 5000;
-        r.steps.Start(QStringLiteral("A-1"), QStringLiteral("N"));
+        r.steps.start(QStringLiteral("A-1"), QStringLiteral("N"));
         QCOMPARE(r.steps.onsetDue(), 0);
         r.steps.presented(0, 5'004'250'400);
         QCOMPARE(r.steps.onsetDue(), -1);
         r.steps.presented(0, 5'020'000'000); // a later frame of the same step
         r.steps.presented(7, 5'020'000'000); // a step not shown
         r.clock.advance(900);
-        r.screen.survey.scale.PressButton(4);
-        r.steps.Choose({5'700'123'456, InputDevice::Mouse});
-        r.steps.Continue({5'850'000'000, InputDevice::Key});
+        r.screen.survey.scale.press(4);
+        r.steps.choose({5'700'123'456, InputDevice::Mouse});
+        r.steps.advance({5'850'000'000, InputDevice::Key});
         QCOMPARE(r.steps.onsetDue(), 1);
         const QList<E> expected{
             {.kind = E::Opened},
@@ -374,26 +374,26 @@ private slots:
     void secondStartOpensACleanRun()
     {
         Rig r;
-        r.steps.Start(QStringLiteral("1"), QStringLiteral("N"));
+        r.steps.start(QStringLiteral("1"), QStringLiteral("N"));
         r.answerUntil(37, 3);
         r.screen.survey.personal.sex = 1;
         r.screen.survey.personal.businessEducation = QStringLiteral("да");
 
-        r.steps.Start(QStringLiteral("2"), QStringLiteral("M"));
+        r.steps.start(QStringLiteral("2"), QStringLiteral("M"));
         const SurveyScreen fresh;
         QCOMPARE(r.report.calls.last(), QStringLiteral("header 2 M"));
-        QCOMPARE(r.s().mInstruction.lines, fresh.mInstruction.lines);
-        QCOMPARE(r.s().mInstruction.pointSize, 0);
-        QVERIFY(r.s().gbQuestions.visible && r.s().gbAnswer.visible);
-        QCOMPARE(r.s().gbAnswer.caption, fresh.gbAnswer.caption);
-        QVERIFY(!r.s().gbA && !r.s().gbB && !r.s().pa4.visible);
+        QCOMPARE(r.s().instructionText.lines, fresh.instructionText.lines);
+        QCOMPARE(r.s().instructionText.pointSize, 0);
+        QVERIFY(r.s().questionBox.visible && r.s().answerBox.visible);
+        QCOMPARE(r.s().answerBox.caption, fresh.answerBox.caption);
+        QVERIFY(!r.s().jobABox && !r.s().jobBBox && !r.s().personalPanel.visible);
         QCOMPARE(r.s().personal.sex, -1);
         QCOMPARE(r.s().personal.businessEducation, QStringLiteral("Text"));
         QCOMPARE(r.s().scale.shownPoints(), 7);
         QCOMPARE(r.s().scale.buildCount(), 2);
-        QVERIFY(r.s().bbContinue.visible && !r.s().bbContinue.enabled);
-        QVERIFY(r.s().sbShotInstr.visible);
-        QCOMPARE(r.state.StepNo, 0);
+        QVERIFY(r.s().continueButton.visible && !r.s().continueButton.enabled);
+        QVERIFY(r.s().statusLine.visible);
+        QCOMPARE(r.state.step, 0);
         QCOMPARE(r.state.run.answers[5], 0);
     }
 };

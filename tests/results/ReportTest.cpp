@@ -46,17 +46,17 @@ struct Rig
         run.code = code;
         run.name = name;
         takeStartReadings(run, clock);
-        report.AppendReportHeader(run);
+        report.appendHeader(run);
     }
 
     // The finish, in the step machine's order.
     void finish()
     {
-        report.ComputeScaleScores(run);
+        report.computeScaleScores(run);
         takeEndReadings(run, clock);
-        report.AppendReportTimes(run);
-        report.AppendReportBody(run);
-        report.WriteReport(run);
+        report.appendTimes(run);
+        report.appendBody(run);
+        report.writeReport(run);
     }
 
     QTemporaryDir dir;
@@ -150,7 +150,7 @@ void ReportTest::durationIsRealElapsedTime()
     rig.clock.time = end;
     rig.clock.ticksMs += elapsedMs;
     takeEndReadings(rig.run, rig.clock);
-    rig.report.AppendReportTimes(rig.run);
+    rig.report.appendTimes(rig.run);
 
     QCOMPARE(rig.report.lines().mid(4), (QStringList{endLine, durationLine}));
 }
@@ -160,7 +160,7 @@ void ReportTest::headerStartsAFreshReport()
 {
     Rig rig;
     rig.start(QStringLiteral("1"), QStringLiteral("И"));
-    rig.report.AppendReportBody(rig.run);
+    rig.report.appendBody(rig.run);
     rig.start(QStringLiteral("2"), QStringLiteral("К"));
     QCOMPARE(rig.report.lines().size(), 4);
     QCOMPARE(rig.report.lines().value(1), QStringLiteral("2"));

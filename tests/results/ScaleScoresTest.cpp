@@ -64,7 +64,7 @@ void ScaleScoresTest::scores()
     QFETCH(QList<int>, steps);
     QFETCH(QList<double>, expected);
 
-    const ScaleScoreArray scores = ComputeScaleScores(answersOf(steps));
+    const ScaleScoreArray scores = scaleScoresOf(answersOf(steps));
     for (std::size_t k = 0; k < scores.size(); ++k) {
         QVERIFY2(qFuzzyCompare(scores[k], expected.at(static_cast<qsizetype>(k))),
                  qPrintable(QStringLiteral("scale %1: %2").arg(k + 1).arg(scores[k])));

@@ -74,11 +74,11 @@ private slots:
     {
         const QList<int> answers = SampleRespondent::answers();
         Rig r;
-        r.send(StationEvent::FormCreate);
+        r.send(StationEvent::Start);
         r.send(StationEvent::systemCommand(AboutCommand));
-        r.send(StationEvent::OKButtonClick);
-        r.send(StationEvent::editUser(QStringLiteral("К-17")));
-        r.send(StationEvent::editPassword(QStringLiteral("Ёлкина А.Б.")));
+        r.send(StationEvent::AboutOk);
+        r.send(StationEvent::userOrCodeTyped(QStringLiteral("К-17")));
+        r.send(StationEvent::passwordOrNameTyped(QStringLiteral("Ёлкина А.Б.")));
         r.key(EnterKey);
 
         r.key(digitKey(4)); // the example
@@ -89,11 +89,11 @@ private slots:
                 r.send(StationEvent::answerClick(answers.at(n - 1)));
             else
                 r.key(digitKey(answers.at(n - 1)));
-            r.send(StationEvent::bbContinueClick);
+            r.send(StationEvent::ContinueClicked);
         }
         r.enterPersonalData(SampleRespondent::everyChoice());
         r.clock.advance(SampleRespondent::elapsedMs);
-        r.send(StationEvent::bbContinueClick);
+        r.send(StationEvent::ContinueClicked);
 
         QCOMPARE(r.screen.phase, ScreenPhase::Finished);
         QCOMPARE(r.errors.errors, QStringList());
@@ -111,10 +111,10 @@ private slots:
         QFile blocker(r.store.resultsFolder());
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        r.send(StationEvent::BtnEnterClick);
-        r.send(StationEvent::editUser(QStringLiteral("A1")));
-        r.send(StationEvent::editPassword(QStringLiteral("Петров")));
-        r.send(StationEvent::BtnEnterClick);
+        r.send(StationEvent::Confirm);
+        r.send(StationEvent::userOrCodeTyped(QStringLiteral("A1")));
+        r.send(StationEvent::passwordOrNameTyped(QStringLiteral("Петров")));
+        r.send(StationEvent::Confirm);
         r.key(digitKey(1));
         r.key(EnterKey);
         for (int n = 1; n <= 37; ++n) {

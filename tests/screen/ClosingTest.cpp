@@ -43,14 +43,14 @@ private slots:
         if (how == QLatin1String("esc"))
             f.pressKey(Qt::Key_Escape);
         else if (how == QLatin1String("button"))
-            QTest::mouseClick(f.control<QPushButton>("BtnExit"), Qt::LeftButton);
+            QTest::mouseClick(f.control<QPushButton>("exitButton"), Qt::LeftButton);
         else
             f.form->close(); // what the window manager's close does
         QVERIFY(!f.form->isVisible());
         QCOMPARE(f.platform.calls.count(QStringLiteral("taskbar show")), 1);
 
         // The application quitting afterwards gives nothing back twice.
-        f.send(StationEvent{StationEvent::FormClose});
+        f.send(StationEvent{StationEvent::Close});
         QCOMPARE(f.platform.calls.count(QStringLiteral("taskbar show")), 1);
     }
 };

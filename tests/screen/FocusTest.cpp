@@ -147,19 +147,22 @@ void FocusTest::tabGoesRoundTheScreen_data()
     // The controls Tab reaches, in order; empty: none, the keys go to the window.
     QTest::addColumn<QStringList>("round");
 
-    const QStringList signIn{"EditUser", "EditPassword", "BtnEnter", "BtnExit"};
+    const QStringList signIn{"userOrCode", "passwordOrName", "enterButton", "exitButton"};
     QTest::newRow("sign-in before the About box") << Phase::SignInBeforeAbout << QStringList();
     QTest::newRow("sign-in") << Phase::SignIn << signIn;
     QTest::newRow("identification") << Phase::Identification << signIn;
-    QTest::newRow("example, nothing chosen") << Phase::Example << QStringList{"gbAnswer"};
+    QTest::newRow("example, nothing chosen") << Phase::Example << QStringList{"answerBox"};
     QTest::newRow("question, a point chosen")
-        << Phase::QuestionChosen << QStringList{"gbAnswer", "bbContinue"};
+        << Phase::QuestionChosen << QStringList{"answerBox", "continueButton"};
     QTest::newRow("job choice, a point chosen")
-        << Phase::JobChoiceChosen << QStringList{"gbAnswer", "bbContinue"};
+        << Phase::JobChoiceChosen << QStringList{"answerBox", "continueButton"};
     QTest::newRow("personal data")
         << Phase::PersonalData
-        << QStringList{"rgSexItem0", "rgAgeItem0",      "rgEducationItem0",  "ed31",      "ed32",
-                       "ed33",       "rgStandingItem0", "rgStandingPrItem0", "bbContinue"};
+        << QStringList{"sexChoiceItem0",       "ageChoiceItem0",
+                       "educationChoiceItem0", "businessEducationField",
+                       "academicDegreeField",  "positionField",
+                       "standingChoiceItem0",  "standingInPositionChoiceItem0",
+                       "continueButton"};
     QTest::newRow("thank-you screen") << Phase::Finished << QStringList();
 }
 
@@ -232,14 +235,14 @@ void FocusTest::keySequences()
     ScreenFixture f;
     bringTo(f, phase);
     const int starts = static_cast<int>(f.recording.calls.filter(QStringLiteral("header ")).size());
-    const int step = f.state.StepNo;
+    const int step = f.state.step;
 
     press(f, keys);
 
     QCOMPARE(f.model.closeRequested, closes);
     QCOMPARE(f.form->isVisible(), !closes);
     QCOMPARE(f.recording.calls.filter(QStringLiteral("header ")).size(), starts);
-    QCOMPARE(f.state.StepNo - step, steps);
+    QCOMPARE(f.state.step - step, steps);
     if (!closes)
         QCOMPARE(focusProblem(f), QString());
 }
@@ -251,7 +254,7 @@ void FocusTest::typingAfterTheFinishChangesNoRun()
     ScreenFixture f;
     bringTo(f, Phase::Finished);
     press(f, "Tab x y z Tab 7 S-Tab Space");
-    QCOMPARE(f.model.signIn.EditUser, QStringLiteral("R-17"));
+    QCOMPARE(f.model.signIn.userOrCode, QStringLiteral("R-17"));
     f.recording.calls.clear();
     f.confirmAbout();
     QCOMPARE(f.recording.calls, QStringList());
@@ -262,8 +265,9 @@ void FocusTest::noFocusMarkOnCaptions_data()
 {
     QTest::addColumn<Phase>("phase");
     QTest::addColumn<QString>("control");
-    QTest::newRow("the answer box's caption") << Phase::Example << QStringLiteral("gbAnswer");
-    QTest::newRow("a radio button's text") << Phase::PersonalData << QStringLiteral("rgSexItem0");
+    QTest::newRow("the answer box's caption") << Phase::Example << QStringLiteral("answerBox");
+    QTest::newRow("a radio button's text")
+        << Phase::PersonalData << QStringLiteral("sexChoiceItem0");
 }
 
 // The focused control's caption looks as it does without the focus: the window's mark frames the

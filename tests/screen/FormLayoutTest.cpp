@@ -121,57 +121,60 @@ void FormLayoutTest::controls_data()
                             << pixelSize << bold << colour << caption;
     };
 
-    row("gbInstr", "paTest", {8, 8, 1008, 353}, true, true, arial, 19, false, Maroon,
+    row("instructionBox", "surveyPanel", {8, 8, 1008, 353}, true, true, arial, 19, false, Maroon,
         QStringLiteral(" Инструкция к анкете "));
-    row("mInstruction", "gbInstr", {8, 24, 990, 321}, true, true, courier, 19, false, black, part1);
-    row("gbQuestions", "paTest", {128, 368, 769, 116}, true, true, arial, 19, false, Maroon, {});
-    row("mQuestion", "gbQuestions", {16, 24, 744, 81}, true, true, courier, 21, false, black, {});
-    row("gbA", "paTest", {150, 366, 315, 131}, false, true, arial, 19, false, Maroon,
+    row("instructionText", "instructionBox", {8, 24, 990, 321}, true, true, courier, 19, false,
+        black, part1);
+    row("questionBox", "surveyPanel", {128, 368, 769, 116}, true, true, arial, 19, false, Maroon,
+        {});
+    row("questionText", "questionBox", {16, 24, 744, 81}, true, true, courier, 21, false, black,
+        {});
+    row("jobABox", "surveyPanel", {150, 366, 315, 131}, false, true, arial, 19, false, Maroon,
         QStringLiteral("Работа А."));
     // A job's four lines fit its box, scaled too, only two pixels smaller.
-    row("meA", "gbA", {8, 24, 297, 98}, true, true, courier, 19, false, black, {});
-    row("gbB", "paTest", {560, 366, 313, 131}, false, true, arial, 19, false, Maroon,
+    row("jobAText", "jobABox", {8, 24, 297, 98}, true, true, courier, 19, false, black, {});
+    row("jobBBox", "surveyPanel", {560, 366, 313, 131}, false, true, arial, 19, false, Maroon,
         QStringLiteral("Работа Б."));
-    row("meB", "gbB", {8, 24, 297, 98}, true, true, courier, 19, false, black, {});
-    row("gbAnswer", "paTest", {8, 496, 1007, 185}, true, true, arial, 19, false, Maroon,
+    row("jobBText", "jobBBox", {8, 24, 297, 98}, true, true, courier, 19, false, black, {});
+    row("answerBox", "surveyPanel", {8, 496, 1007, 185}, true, true, arial, 19, false, Maroon,
         QStringLiteral("Шкала оценок"));
-    row("pa4", "paTest", {8, 368, 1012, 313}, false, true, sans, 16, false, black, {});
-    row("bbContinue", "paTest", {792, 688, 222, 30}, true, false, sans, 16, true, black,
+    row("personalPanel", "surveyPanel", {8, 368, 1012, 313}, false, true, sans, 16, false, black,
+        {});
+    row("continueButton", "surveyPanel", {792, 688, 222, 30}, true, false, sans, 16, true, black,
         QStringLiteral("Enter - Продолжение..."));
 
-    row("rgSex", "pa4", {8, 3, 121, 70}, true, true, sans, 16, false, Maroon,
+    row("sexChoice", "personalPanel", {8, 3, 121, 70}, true, true, sans, 16, false, Maroon,
         QStringLiteral("1. Пол"));
-    row("rgAge", "pa4", {8, 80, 121, 112}, true, true, sans, 16, false, Maroon,
+    row("ageChoice", "personalPanel", {8, 80, 121, 112}, true, true, sans, 16, false, Maroon,
         QStringLiteral("2. Возраст"));
-    row("rgEducation", "pa4", {136, 3, 209, 190}, true, true, sans, 16, false, Maroon,
+    row("educationChoice", "personalPanel", {136, 3, 209, 190}, true, true, sans, 16, false, Maroon,
         QStringLiteral("3. Образование"));
-    row("rgStanding", "pa4", {352, 3, 337, 190}, true, true, sans, 16, false, Maroon,
+    row("standingChoice", "personalPanel", {352, 3, 337, 190}, true, true, sans, 16, false, Maroon,
         QStringLiteral("4. Стаж работы на данном предприятии"));
-    row("rgStandingPr", "pa4", {696, 3, 305, 190}, true, true, sans, 16, false, Maroon,
-        QStringLiteral("5. Время работы в данной должности"));
-    row("lbBusinessEducation", "pa4", {8, 200, 314, 20}, true, true, sans, 16, false, black,
-        QStringLiteral("Наличие образования в области бизнеса"));
-    row("lbAcademicDegree", "pa4", {128, 240, 189, 20}, true, true, sans, 16, false, black,
-        QStringLiteral("Наличие ученой степени"));
-    row("lbPosition", "pa4", {57, 280, 260, 20}, true, true, sans, 16, false, black,
+    row("standingInPositionChoice", "personalPanel", {696, 3, 305, 190}, true, true, sans, 16,
+        false, Maroon, QStringLiteral("5. Время работы в данной должности"));
+    row("businessEducationLabel", "personalPanel", {8, 200, 314, 20}, true, true, sans, 16, false,
+        black, QStringLiteral("Наличие образования в области бизнеса"));
+    row("academicDegreeLabel", "personalPanel", {128, 240, 189, 20}, true, true, sans, 16, false,
+        black, QStringLiteral("Наличие ученой степени"));
+    row("positionLabel", "personalPanel", {57, 280, 260, 20}, true, true, sans, 16, false, black,
         QStringLiteral("Название занимаемой должности"));
-    row("ed31", "pa4", {328, 200, 673, 28}, true, true, sans, 16, false, Maroon,
-        QStringLiteral("Text"));
-    row("ed32", "pa4", {328, 240, 673, 28}, true, true, sans, 16, false, Maroon,
-        QStringLiteral("Text"));
-    row("ed33", "pa4", {328, 280, 673, 28}, true, true, sans, 16, false, Maroon,
+    row("businessEducationField", "personalPanel", {328, 200, 673, 28}, true, true, sans, 16, false,
+        Maroon, QStringLiteral("Text"));
+    row("academicDegreeField", "personalPanel", {328, 240, 673, 28}, true, true, sans, 16, false,
+        Maroon, QStringLiteral("Text"));
+    row("positionField", "personalPanel", {328, 280, 673, 28}, true, true, sans, 16, false, Maroon,
         QStringLiteral("Text"));
 
-    row("GroupBoxUser", "PaPassword", {303, 208, 338, 73}, false, true, sans, 16, false, Maroon,
+    row("userBox", "signInPanel", {303, 208, 338, 73}, false, true, sans, 16, false, Maroon,
         QStringLiteral("Введите имя пользователя"));
-    row("EditUser", "GroupBoxUser", {16, 28, 305, 28}, true, true, sans, 16, false, black, {});
-    row("GroupBoxPasswrd", "PaPassword", {303, 296, 338, 73}, false, true, sans, 16, false, Maroon,
+    row("userOrCode", "userBox", {16, 28, 305, 28}, true, true, sans, 16, false, black, {});
+    row("passwordBox", "signInPanel", {303, 296, 338, 73}, false, true, sans, 16, false, Maroon,
         QStringLiteral("Введите пароль"));
-    row("EditPassword", "GroupBoxPasswrd", {16, 28, 305, 28}, true, true, sans, 16, false, black,
-        {});
-    row("BtnEnter", "PaPassword", {272, 408, 145, 33}, false, true, sans, 16, false, black,
+    row("passwordOrName", "passwordBox", {16, 28, 305, 28}, true, true, sans, 16, false, black, {});
+    row("enterButton", "signInPanel", {272, 408, 145, 33}, false, true, sans, 16, false, black,
         QStringLiteral("Enter - Ввод"));
-    row("BtnExit", "PaPassword", {528, 408, 145, 33}, false, true, sans, 16, false, black,
+    row("exitButton", "signInPanel", {528, 408, 145, 33}, false, true, sans, 16, false, black,
         QStringLiteral("Esc - Выход"));
 }
 
@@ -206,10 +209,10 @@ void FormLayoutTest::textBoxes_data()
 {
     QTest::addColumn<bool>("wraps");
 
-    QTest::newRow("mInstruction") << false;
-    QTest::newRow("mQuestion") << true;
-    QTest::newRow("meA") << true;
-    QTest::newRow("meB") << true;
+    QTest::newRow("instructionText") << false;
+    QTest::newRow("questionText") << true;
+    QTest::newRow("jobAText") << true;
+    QTest::newRow("jobBText") << true;
 }
 
 void FormLayoutTest::textBoxes()
@@ -231,13 +234,13 @@ void FormLayoutTest::alignedTexts()
 {
     ScreenFixture f;
     f.show();
-    QVERIFY(f.control<QLabel>("lbAcademicDegree")->alignment() & Qt::AlignRight);
-    QVERIFY(f.control<QLabel>("lbPosition")->alignment() & Qt::AlignRight);
-    QVERIFY(f.control<QLabel>("lbBusinessEducation")->alignment() & Qt::AlignLeft);
+    QVERIFY(f.control<QLabel>("academicDegreeLabel")->alignment() & Qt::AlignRight);
+    QVERIFY(f.control<QLabel>("positionLabel")->alignment() & Qt::AlignRight);
+    QVERIFY(f.control<QLabel>("businessEducationLabel")->alignment() & Qt::AlignLeft);
 
-    auto* status = f.control<QStatusBar>("sbShotInstr");
+    auto* status = f.control<QStatusBar>("statusLine");
     QVERIFY(!status->isSizeGripEnabled());
-    auto* panel = f.control<StatusPanel>("sbShotInstrPanel");
+    auto* panel = f.control<StatusPanel>("statusLinePanel");
     QCOMPARE(panel->parentWidget(), status);
     QCOMPARE(panel->alignment(), Qt::AlignCenter);
     QCOMPARE(panel->font().family(), QStringLiteral("Times New Roman"));
@@ -254,11 +257,11 @@ void FormLayoutTest::radioGroups_data()
             out << QString::fromUtf8(item);
         return out;
     };
-    QTest::newRow("rgSex") << items(PersonalItems::Sex);
-    QTest::newRow("rgAge") << items(PersonalItems::Age);
-    QTest::newRow("rgEducation") << items(PersonalItems::Education);
-    QTest::newRow("rgStanding") << items(PersonalItems::Standing);
-    QTest::newRow("rgStandingPr") << items(PersonalItems::Standing);
+    QTest::newRow("sexChoice") << items(PersonalItems::Sex);
+    QTest::newRow("ageChoice") << items(PersonalItems::Age);
+    QTest::newRow("educationChoice") << items(PersonalItems::Education);
+    QTest::newRow("standingChoice") << items(PersonalItems::Standing);
+    QTest::newRow("standingInPositionChoice") << items(PersonalItems::Standing);
 }
 
 void FormLayoutTest::radioGroups()
@@ -301,12 +304,12 @@ void FormLayoutTest::scaleControls()
     f.startRun();
     const int left = 142 * point;
     AnswerScaleView& scale = f.form->answerScale();
-    QCOMPARE(scale.Shape2()->geometry(), QRect(76, 86, 853, 1));
+    QCOMPARE(scale.scaleLine()->geometry(), QRect(76, 86, 853, 1));
 
-    QPushButton* button = scale.ScaleButtons(point);
+    QPushButton* button = scale.pointButton(point);
     QVERIFY(button);
     QCOMPARE(button->objectName(), QStringLiteral("ScaleButton%1").arg(point));
-    QCOMPARE(button->parentWidget()->objectName(), QStringLiteral("gbAnswer"));
+    QCOMPARE(button->parentWidget()->objectName(), QStringLiteral("answerBox"));
     QCOMPARE(button->geometry(), QRect(left - 86, 30, 40, 36));
     QCOMPARE(button->text(), QString::number(point));
     QCOMPARE(button->font().family(), QStringLiteral("System"));
@@ -319,10 +322,10 @@ void FormLayoutTest::scaleControls()
     QCOMPARE(button->group()->id(button), point);
     QCOMPARE(button->group()->buttons().size(), 7);
 
-    QCOMPARE(scale.ScaleTicks(point)->geometry(), QRect(left - 66, 65, 1, 22));
-    QCOMPARE(scale.ScaleTicks(point)->parentWidget(), button->parentWidget());
+    QCOMPARE(scale.pointTick(point)->geometry(), QRect(left - 66, 65, 1, 22));
+    QCOMPARE(scale.pointTick(point)->parentWidget(), button->parentWidget());
 
-    CaptionBox* caption = scale.ScaleCaptions(point);
+    CaptionBox* caption = scale.pointCaption(point);
     QCOMPARE(caption->geometry(), QRect(left - 134, 94, 138, 87));
     QCOMPARE(caption->parentWidget(), button->parentWidget());
     QCOMPARE(caption->TextAlignment & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
@@ -336,11 +339,11 @@ void FormLayoutTest::scaleCreationOrder()
 {
     ScreenFixture f;
     f.show();
-    QGroupBox* box = f.control<QGroupBox>("gbAnswer");
-    QCOMPARE(box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 1); // Shape2
+    QGroupBox* box = f.control<QGroupBox>("answerBox");
+    QCOMPARE(box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 1); // scaleLine
     f.startRun();
 
-    QStringList expected{QStringLiteral("Shape2")};
+    QStringList expected{QStringLiteral("scaleLine")};
     for (int k = 1; k <= 7; ++k) {
         expected << QStringLiteral("ScaleCaption%1").arg(k)
                  << QStringLiteral("ScaleButton%1").arg(k) << QStringLiteral("ScaleTick%1").arg(k);
@@ -357,10 +360,11 @@ void FormLayoutTest::tabOrders_data()
 {
     QTest::addColumn<QStringList>("order");
 
-    QTest::newRow("pa4") << QStringList{"rgSex", "rgAge", "rgEducation", "ed31",
-                                        "ed32",  "ed33",  "rgStanding",  "rgStandingPr"};
-    QTest::newRow("PaPassword") << QStringList{"GroupBoxUser", "GroupBoxPasswrd", "BtnEnter",
-                                               "BtnExit"};
+    QTest::newRow("personalPanel") << QStringList{
+        "sexChoice",           "ageChoice",     "educationChoice", "businessEducationField",
+        "academicDegreeField", "positionField", "standingChoice",  "standingInPositionChoice"};
+    QTest::newRow("signInPanel") << QStringList{"userBox", "passwordBox", "enterButton",
+                                                "exitButton"};
 }
 
 void FormLayoutTest::tabOrders()
@@ -376,8 +380,8 @@ void FormLayoutTest::window()
 {
     ScreenFixture f;
     f.show();
-    TForm1& form = *f.form;
-    QCOMPARE(form.objectName(), QStringLiteral("Form1"));
+    MainWindow& form = *f.form;
+    QCOMPARE(form.objectName(), QStringLiteral("mainWindow"));
     QVERIFY(form.isWindow());
     QCOMPARE(form.windowTitle(), QStringLiteral("ORIN.ZK - Отношение к деятельности"));
     QVERIFY(!form.windowIcon().isNull());
@@ -387,15 +391,15 @@ void FormLayoutTest::window()
     QCOMPARE(form.size(), QSize(1024, 749));
     // The sign-in panel is in front after start-up, the survey panel hidden behind it, and with
     // the sign-in's controls still hidden the keys go to the window itself.
-    QCOMPARE(form.childAt(500, 100)->objectName(), QStringLiteral("PaPassword"));
-    QVERIFY(!f.control("paTest")->isVisible());
+    QCOMPARE(form.childAt(500, 100)->objectName(), QStringLiteral("signInPanel"));
+    QVERIFY(!f.control("surveyPanel")->isVisible());
     QCOMPARE(form.focusWidget(), nullptr);
 
-    auto* enter = f.control<QPushButton>("BtnEnter");
+    auto* enter = f.control<QPushButton>("enterButton");
     QCOMPARE(enter->iconSize(), QSize(18, 18));
     QVERIFY(!enter->icon().pixmap(18, 18, QIcon::Disabled).isNull());
-    QVERIFY(!f.control<QPushButton>("bbContinue")->icon().isNull());
-    QVERIFY(!f.control<QPushButton>("BtnExit")->icon().isNull());
+    QVERIFY(!f.control<QPushButton>("continueButton")->icon().isNull());
+    QVERIFY(!f.control<QPushButton>("exitButton")->icon().isNull());
 }
 
 // A larger window shows the design larger, by the one factor that fits (here 1280 / 1024 =
@@ -406,20 +410,20 @@ void FormLayoutTest::largerWindowScalesTheDesign()
     ScreenFixture f;
     f.startRun();
     f.form->resize(1280, 1024);
-    QCOMPARE(f.control("paTest")->geometry(), QRect(0, 44, 1280, 936));
-    QCOMPARE(f.control("PaPassword")->geometry(), QRect(0, 44, 1280, 936));
-    QCOMPARE(f.control("sbShotInstr")->geometry(), QRect(0, 909, 1280, 27));
-    QCOMPARE(f.control("gbAnswer")->geometry(), QRect(10, 620, 1259, 231));
-    QCOMPARE(f.control("bbContinue")->geometry(), QRect(990, 860, 278, 38));
-    QCOMPARE(f.control("bbContinue")->font().pixelSize(), 20);
-    QCOMPARE(f.control<QPushButton>("bbContinue")->iconSize(), QSize(23, 23));
-    QCOMPARE(f.control("GroupBoxUser")->geometry(), QRect(379, 260, 422, 91));
+    QCOMPARE(f.control("surveyPanel")->geometry(), QRect(0, 44, 1280, 936));
+    QCOMPARE(f.control("signInPanel")->geometry(), QRect(0, 44, 1280, 936));
+    QCOMPARE(f.control("statusLine")->geometry(), QRect(0, 909, 1280, 27));
+    QCOMPARE(f.control("answerBox")->geometry(), QRect(10, 620, 1259, 231));
+    QCOMPARE(f.control("continueButton")->geometry(), QRect(990, 860, 278, 38));
+    QCOMPARE(f.control("continueButton")->font().pixelSize(), 20);
+    QCOMPARE(f.control<QPushButton>("continueButton")->iconSize(), QSize(23, 23));
+    QCOMPARE(f.control("userBox")->geometry(), QRect(379, 260, 422, 91));
 
     // And back: the design's own pixels again.
     f.form->resize(LayoutScale::Design);
-    QCOMPARE(f.control("paTest")->geometry(), QRect(QPoint(0, 0), LayoutScale::Design));
-    QCOMPARE(f.control("bbContinue")->geometry(), SurveyLayout::ContinueButton);
-    QCOMPARE(f.control("bbContinue")->font().pixelSize(), 16);
+    QCOMPARE(f.control("surveyPanel")->geometry(), QRect(QPoint(0, 0), LayoutScale::Design));
+    QCOMPARE(f.control("continueButton")->geometry(), SurveyLayout::ContinueButton);
+    QCOMPARE(f.control("continueButton")->font().pixelSize(), 16);
 }
 
 void FormLayoutTest::fontsHaveCyrillic_data()

@@ -116,7 +116,7 @@ void KeyForwardingTest::digitInFieldChoosesAndTypes()
     ScreenFixture f;
     f.startRun();
     f.goToStep(37);
-    auto* field = f.control<QLineEdit>("ed31");
+    auto* field = f.control<QLineEdit>("businessEducationField");
     QTest::mouseClick(field, Qt::LeftButton);
     QCOMPARE(f.form->focusWidget(), field);
     field->end(false);
@@ -126,10 +126,10 @@ void KeyForwardingTest::digitInFieldChoosesAndTypes()
     QCOMPARE(field->text(), QStringLiteral("2"));
     QCOMPARE(f.model.survey.personal.businessEducation, QStringLiteral("2"));
     // The hidden-behind scale button was pressed and chosen; nothing is stored at this step.
-    QCOMPARE(f.model.survey.scale.PressedPoint(), 2);
+    QCOMPARE(f.model.survey.scale.pressedPoint(), 2);
     QVERIFY(f.scaleButton(2)->isChecked());
-    QCOMPARE(f.model.survey.sbShotInstr.text, QString::fromUtf8(StepMachine::StatusNextQuestion));
-    QCOMPARE(f.state.StepNo, 37);
+    QCOMPARE(f.model.survey.statusLine.text, QString::fromUtf8(StepMachine::StatusNextQuestion));
+    QCOMPARE(f.state.step, 37);
 }
 
 void KeyForwardingTest::digitAndEnterDriveTheQuestionnaire()
@@ -140,14 +140,14 @@ void KeyForwardingTest::digitAndEnterDriveTheQuestionnaire()
     f.pressKey(Qt::Key_5, Qt::ShiftModifier);
     QVERIFY(f.scaleButton(5)->isChecked());
     QCOMPARE(f.scaleButton(5)->palette().color(QPalette::ButtonText), QColor(Qt::red));
-    QVERIFY(f.control("bbContinue")->isEnabled());
+    QVERIFY(f.control("continueButton")->isEnabled());
     QCOMPARE(f.state.run.answers[1], 5);
 
     f.pressKey(Qt::Key_3, Qt::KeypadModifier);
     QCOMPARE(f.state.run.answers[1], 5);
 
     f.pressKey(Qt::Key_Return);
-    QCOMPARE(f.state.StepNo, 2);
+    QCOMPARE(f.state.step, 2);
     QVERIFY(!f.scaleButton(5)->isChecked());
 }
 
@@ -158,10 +158,10 @@ void KeyForwardingTest::ignoredKeyIsForwardedOnce()
     ScreenFixture f;
     f.startRun();
     f.goToStep(36);
-    f.control("gbAnswer")->setFocus();
+    f.control("answerBox")->setFocus();
     f.pressKey(Qt::Key_1);
     f.pressKey(Qt::Key_Return);
-    QCOMPARE(f.state.StepNo, 37);
+    QCOMPARE(f.state.step, 37);
     QCOMPARE(f.model.phase, ScreenPhase::Questionnaire);
 }
 
@@ -181,12 +181,12 @@ void KeyForwardingTest::digitsOnSignInOnlyType()
     ScreenFixture f;
     f.show();
     f.confirmAbout();
-    auto* user = f.control<QLineEdit>("EditUser");
+    auto* user = f.control<QLineEdit>("userOrCode");
     QCOMPARE(f.form->focusWidget(), user);
     f.pressKey(Qt::Key_4);
     f.pressKey(Qt::Key_2);
     QCOMPARE(user->text(), QStringLiteral("42"));
-    QCOMPARE(f.model.signIn.EditUser, QStringLiteral("42"));
+    QCOMPARE(f.model.signIn.userOrCode, QStringLiteral("42"));
     QCOMPARE(f.model.phase, ScreenPhase::Identification);
     QVERIFY(!f.model.survey.scale.isBuilt());
 }
@@ -215,20 +215,20 @@ void KeyForwardingTest::fieldsRefuseWhatTheReportCannotHold_data()
     // Where the refusal is shown: the line under the sign-in fields or the status bar.
     QTest::addColumn<QString>("noticeIn");
 
-    QTest::newRow("name, Cyrillic") << "EditPassword" << QStringLiteral(" Ёлкин Ё.")
-                                    << QStringLiteral(" Ёлкин Ё.") << 0 << "lbNotice";
-    QTest::newRow("name, Greek") << "EditPassword" << QStringLiteral("AΩB") << QStringLiteral("AB")
-                                 << 1 << "lbNotice";
-    QTest::newRow("code, umlaut") << "EditUser" << QStringLiteral("Ürk") << QStringLiteral("rk")
-                                  << 1 << "lbNotice";
+    QTest::newRow("name, Cyrillic") << "passwordOrName" << QStringLiteral(" Ёлкин Ё.")
+                                    << QStringLiteral(" Ёлкин Ё.") << 0 << "noticeLabel";
+    QTest::newRow("name, Greek") << "passwordOrName" << QStringLiteral("AΩB")
+                                 << QStringLiteral("AB") << 1 << "noticeLabel";
+    QTest::newRow("code, umlaut") << "userOrCode" << QStringLiteral("Ürk") << QStringLiteral("rk")
+                                  << 1 << "noticeLabel";
     QTest::newRow("code, Chinese")
-        << "EditUser" << QStringLiteral("R中1") << QStringLiteral("R1") << 1 << "lbNotice";
+        << "userOrCode" << QStringLiteral("R中1") << QStringLiteral("R1") << 1 << "noticeLabel";
     QTest::newRow("code, ending in a sign")
-        << "EditUser" << QStringLiteral("Ab≠") << QStringLiteral("Ab") << 1 << "lbNotice";
-    QTest::newRow("position, Greek")
-        << "ed33" << QStringLiteral("βeta") << QStringLiteral("eta") << 1 << "sbShotInstrPanel";
+        << "userOrCode" << QStringLiteral("Ab≠") << QStringLiteral("Ab") << 1 << "noticeLabel";
+    QTest::newRow("position, Greek") << "positionField" << QStringLiteral("βeta")
+                                     << QStringLiteral("eta") << 1 << "statusLinePanel";
     QTest::newRow("position, ending in a sign")
-        << "ed33" << QStringLiteral("И≈") << QStringLiteral("И") << 1 << "sbShotInstrPanel";
+        << "positionField" << QStringLiteral("И≈") << QStringLiteral("И") << 1 << "statusLinePanel";
 }
 
 void KeyForwardingTest::fieldsRefuseWhatTheReportCannotHold()
@@ -240,7 +240,7 @@ void KeyForwardingTest::fieldsRefuseWhatTheReportCannotHold()
     QFETCH(QString, noticeIn);
 
     ScreenFixture f;
-    if (field.startsWith(QLatin1String("ed"))) {
+    if (field.endsWith(QLatin1String("Field"))) {
         f.startRun();
         f.goToStep(37);
     } else {
@@ -261,7 +261,7 @@ void KeyForwardingTest::fieldsRefuseWhatTheReportCannotHold()
     };
     edit->end(false);
     // The personal data's placeholder gives way to what is typed.
-    const QString before = field.startsWith(QLatin1String("ed")) ? QString() : edit->text();
+    const QString before = field.endsWith(QLatin1String("Field")) ? QString() : edit->text();
     f.platform.calls.clear();
     ScreenFixture::typeInto(edit, typed);
     QCOMPARE(edit->text(), before + kept);

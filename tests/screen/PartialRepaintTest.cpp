@@ -49,7 +49,7 @@ private slots:
         ScreenFixture f;
         f.startRun();
         f.goToStep(step);
-        QCOMPARE(f.state.StepNo, step);
+        QCOMPARE(f.state.step, step);
         onScreen(f);
 
         f.clickPoint(2);
@@ -57,7 +57,7 @@ private slots:
         f.clickPoint(1);
         compareWithFullRepaint(f, "another point chosen");
         f.pressKey(Qt::Key_Return);
-        QCOMPARE(f.state.StepNo, step + 1);
+        QCOMPARE(f.state.step, step + 1);
         compareWithFullRepaint(f, "Enter");
     }
 
@@ -67,7 +67,7 @@ private slots:
         f.startRun();
         f.goToStep(37);
         onScreen(f);
-        QTest::mouseClick(f.control("rgSexItem1"), Qt::LeftButton);
+        QTest::mouseClick(f.control("sexChoiceItem1"), Qt::LeftButton);
         compareWithFullRepaint(f, "a radio item chosen");
         f.clickContinue();
         compareWithFullRepaint(f, "the thank-you screen");

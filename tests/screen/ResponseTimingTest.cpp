@@ -1,7 +1,7 @@
 #include "EventPath.h"
 #include "FakePlatform.h"
 #include "FixedClock.h"
-#include "ORINmotivUnit.h"
+#include "MainWindow.h"
 #include "OperatorCredentials.h"
 #include "RecordingErrorBox.h"
 #include "RecordingRunReport.h"
@@ -48,10 +48,10 @@ class ResponseTimingTest : public QObject
     {
         Rig()
         {
-            send(StationEvent{StationEvent::OKButtonClick});
-            send(StationEvent::editUser(QStringLiteral("R-1")));
-            send(StationEvent::editPassword(QStringLiteral("N")));
-            send(StationEvent{StationEvent::BtnEnterClick});
+            send(StationEvent{StationEvent::AboutOk});
+            send(StationEvent::userOrCodeTyped(QStringLiteral("R-1")));
+            send(StationEvent::passwordOrNameTyped(QStringLiteral("N")));
+            send(StationEvent{StationEvent::Confirm});
         }
         void send(const StationEvent& event) { events.send(event); }
         void key(StationKey pressed, quint64 stamp)
@@ -78,7 +78,7 @@ class ResponseTimingTest : public QObject
         RecordingRunReport report;
         RecordingObserver observer;
         FakeDisplayTiming timing;
-        TForm1 form;
+        MainWindow form;
         StationCore core{
             StationPorts{report, clock, platform.platform(), credentials, errors, &observer}};
         EventPath events{form, core, &timing};

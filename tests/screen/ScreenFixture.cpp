@@ -13,7 +13,7 @@ ScreenFixture::ScreenFixture(const QString& resultsFolder, StepMachine::Saving s
                 ? nullptr
                 : std::make_unique<ReportStore>(resultsFolder, resultsFolder, systemFileSystem())),
       report(store ? std::make_unique<Report>(clock, RegionalFormats(), *store, errors) : nullptr),
-      form(std::make_unique<TForm1>()),
+      form(std::make_unique<MainWindow>()),
       core(std::make_unique<StationCore>(
           StationPorts{report ? static_cast<RunReport&>(*report) : recording, clock,
                        platform.platform(), credentials, errors, nullptr, saving})),
@@ -25,14 +25,14 @@ ScreenFixture::~ScreenFixture() = default;
 
 void ScreenFixture::show()
 {
-    form->FormCreate();
+    form->start();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
 
 void ScreenFixture::confirmAbout()
 {
-    send(StationEvent{StationEvent::OKButtonClick});
+    send(StationEvent{StationEvent::AboutOk});
 }
 
 void ScreenFixture::send(const StationEvent& event)
@@ -44,14 +44,14 @@ void ScreenFixture::startRun(const QString& code, const QString& name)
 {
     show();
     confirmAbout();
-    typeInto(control("EditUser"), code);
-    typeInto(control("EditPassword"), name);
+    typeInto(control("userOrCode"), code);
+    typeInto(control("passwordOrName"), name);
     pressKey(Qt::Key_Return);
 }
 
 QPushButton* ScreenFixture::scaleButton(int point) const
 {
-    return form->answerScale().ScaleButtons(point);
+    return form->answerScale().pointButton(point);
 }
 
 void ScreenFixture::clickPoint(int point)
@@ -61,14 +61,14 @@ void ScreenFixture::clickPoint(int point)
 
 void ScreenFixture::clickContinue()
 {
-    QTest::mouseClick(control<QPushButton>("bbContinue"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("continueButton"), Qt::LeftButton);
 }
 
 void ScreenFixture::goToStep(int step)
 {
-    while (state.StepNo < step && model.phase == ScreenPhase::Questionnaire) {
-        if (state.StepNo <= 36)
-            clickPoint(1 + state.StepNo % model.survey.scale.shownPoints());
+    while (state.step < step && model.phase == ScreenPhase::Questionnaire) {
+        if (state.step <= 36)
+            clickPoint(1 + state.step % model.survey.scale.shownPoints());
         clickContinue();
     }
 }

@@ -3,7 +3,7 @@
 #include "EventPath.h"
 #include "FakePlatform.h"
 #include "FixedClock.h"
-#include "ORINmotivUnit.h"
+#include "MainWindow.h"
 #include "OperatorCredentials.h"
 #include "RecordingErrorBox.h"
 #include "RecordingRunReport.h"
@@ -26,7 +26,7 @@ public:
                            StepMachine::Saving saving = StepMachine::Saving::AtOnce);
     ~ScreenFixture();
 
-    // FormCreate, then the window shown and exposed, as at start-up.
+    // start, then the window shown and exposed, as at start-up.
     void show();
     // An operator with a password is set, so that the sign-in asks for them.
     void requireOperator(const QString& password = QStringLiteral("pw"))
@@ -46,7 +46,7 @@ public:
 
     void clickPoint(int point);
     void clickContinue();
-    // Answers by mouse (point 1 + step mod the points shown) until StepNo reaches `step`.
+    // Answers by mouse (point 1 + step mod the points shown) until step reaches `step`.
     void goToStep(int step);
 
     // A key press as the window system delivers it: to the window, then its focus widget.
@@ -67,7 +67,7 @@ public:
     RecordingRunReport recording;
     std::unique_ptr<ReportStore> store;
     std::unique_ptr<Report> report;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     std::unique_ptr<StationCore> core;
     std::unique_ptr<EventPath> events;
     // The core's.

@@ -119,7 +119,7 @@ void ScreenScalingTest::everythingOnScreenAndWhole()
 
     // The design scaled as one, as large as fits, centred.
     const LayoutScale scale = LayoutScale::fitting(area);
-    const QRect panel(f.control("paTest")->pos(), f.control("paTest")->size());
+    const QRect panel(f.control("surveyPanel")->pos(), f.control("surveyPanel")->size());
     QCOMPARE(panel, scale.area());
     QVERIFY(panel.width() == area.width() || panel.height() == area.height());
     QVERIFY(qAbs(panel.center().x() - QRect(QPoint(), area).center().x()) <= 1);
@@ -150,14 +150,14 @@ void ScreenScalingTest::answersByClicksAndKeys()
         const int points = f.model.survey.scale.shownPoints();
         const QRect box = ScaleGeometry::box(points);
         click(ScaleGeometry::button(points).translated(box.topLeft()));
-        QCOMPARE(f.model.survey.scale.PressedPoint(), points);
+        QCOMPARE(f.model.survey.scale.pressedPoint(), points);
         click(SurveyLayout::ContinueButton);
-        QCOMPARE(f.state.StepNo, step + 1);
+        QCOMPARE(f.state.step, step + 1);
     }
     f.pressKey(Qt::Key_2);
-    QCOMPARE(f.model.survey.scale.PressedPoint(), 2);
+    QCOMPARE(f.model.survey.scale.pressedPoint(), 2);
     f.pressKey(Qt::Key_Return);
-    QCOMPARE(f.state.StepNo, Resource::Parts[2].firstStep + 2);
+    QCOMPARE(f.state.step, Resource::Parts[2].firstStep + 2);
 }
 
 void ScreenScalingTest::circlesAndPicturesScale_data()
@@ -179,7 +179,7 @@ void ScreenScalingTest::circlesAndPicturesScale()
     f.goToStep(Resource::PersonalDataStep);
     const qreal factor = LayoutScale::fitting(area).factor();
     const auto circle = [](const ScreenFixture& on) {
-        const QWidget* radio = on.control("rgSexItem0");
+        const QWidget* radio = on.control("sexChoiceItem0");
         return radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio);
     };
     QVERIFY2(qAbs(circle(f) - circle(design) * factor) <= 1,
@@ -187,7 +187,7 @@ void ScreenScalingTest::circlesAndPicturesScale()
                             .arg(circle(f))
                             .arg(factor)
                             .arg(circle(design))));
-    const auto* button = f.control<QPushButton>("bbContinue");
+    const auto* button = f.control<QPushButton>("continueButton");
     const QSize picture = button->icon().actualSize(button->iconSize());
     QCOMPARE(picture, LayoutScale::fitting(area).size(QSize(18, 18)));
 }

@@ -42,10 +42,10 @@ public:
 QList<int> visiblePoints(const ScreenFixture& f)
 {
     QList<int> points;
-    const QWidget* box = f.control("gbAnswer");
+    const QWidget* box = f.control("answerBox");
     for (int k = 1; k <= 7; ++k) {
         if (f.scaleButton(k)->isVisibleTo(box) &&
-            f.form->answerScale().ScaleTicks(k)->isVisibleTo(box))
+            f.form->answerScale().pointTick(k)->isVisibleTo(box))
             points << k;
     }
     return points;
@@ -55,7 +55,7 @@ QList<int> visibleCaptions(const ScreenFixture& f)
 {
     QList<int> points;
     for (int k = 1; k <= 7; ++k) {
-        if (!f.form->answerScale().ScaleCaptions(k)->isHidden())
+        if (!f.form->answerScale().pointCaption(k)->isHidden())
             points << k;
     }
     return points;
@@ -101,7 +101,7 @@ void SurveyRenderTest::milestones_data()
     QTest::addColumn<bool>("jobsShown");
     QTest::addColumn<bool>("answerShown");
     QTest::addColumn<QString>("answerCaption");
-    QTest::addColumn<bool>("pa4Shown");
+    QTest::addColumn<bool>("personalPanelShown");
     QTest::addColumn<bool>("continueEnabled");
     QTest::addColumn<QList<int>>("points");
     QTest::addColumn<QList<int>>("captions");
@@ -144,7 +144,7 @@ void SurveyRenderTest::milestones()
     QFETCH(bool, jobsShown);
     QFETCH(bool, answerShown);
     QFETCH(QString, answerCaption);
-    QFETCH(bool, pa4Shown);
+    QFETCH(bool, personalPanelShown);
     QFETCH(bool, continueEnabled);
     QFETCH(QList<int>, points);
     QFETCH(QList<int>, captions);
@@ -154,41 +154,41 @@ void SurveyRenderTest::milestones()
     ScreenFixture f;
     f.startRun();
     f.goToStep(step);
-    QCOMPARE(f.state.StepNo, step);
+    QCOMPARE(f.state.step, step);
 
-    auto* questions = f.control<QGroupBox>("gbQuestions");
+    auto* questions = f.control<QGroupBox>("questionBox");
     QCOMPARE(questions->isVisible(), questionsShown);
     QCOMPARE(questions->title(), questionsCaption);
-    QCOMPARE(f.control("gbA")->isVisible(), jobsShown);
-    QCOMPARE(f.control("gbB")->isVisible(), jobsShown);
-    auto* answer = f.control<QGroupBox>("gbAnswer");
+    QCOMPARE(f.control("jobABox")->isVisible(), jobsShown);
+    QCOMPARE(f.control("jobBBox")->isVisible(), jobsShown);
+    auto* answer = f.control<QGroupBox>("answerBox");
     QCOMPARE(answer->isVisible(), answerShown);
     QCOMPARE(answer->title(), answerCaption);
     QCOMPARE(answer->geometry(), answerGeometry);
-    QCOMPARE(f.form->answerScale().Shape2()->width(), lineWidth);
-    QCOMPARE(f.control("pa4")->isVisible(), pa4Shown);
-    QCOMPARE(f.control("bbContinue")->isEnabled(), continueEnabled);
-    QCOMPARE(f.control<QStatusBar>("sbShotInstr")->isVisible(), true);
+    QCOMPARE(f.form->answerScale().scaleLine()->width(), lineWidth);
+    QCOMPARE(f.control("personalPanel")->isVisible(), personalPanelShown);
+    QCOMPARE(f.control("continueButton")->isEnabled(), continueEnabled);
+    QCOMPARE(f.control<QStatusBar>("statusLine")->isVisible(), true);
     QCOMPARE(visiblePoints(f), points);
     QCOMPARE(visibleCaptions(f), captions);
 
     // The texts are the model's, whatever step they were last set at.
     const SurveyScreen& s = f.model.survey;
-    QCOMPARE(f.control<TextBox>("mQuestion")->toPlainText(), withLf(s.mQuestion));
-    QCOMPARE(f.control<TextBox>("meA")->toPlainText(), withLf(s.meA));
-    QCOMPARE(f.control<TextBox>("mInstruction")->toPlainText(),
-             s.mInstruction.lines.join(QLatin1Char('\n')));
-    QCOMPARE(f.control<StatusPanel>("sbShotInstrPanel")->text(), s.sbShotInstr.text);
+    QCOMPARE(f.control<TextBox>("questionText")->toPlainText(), withLf(s.questionText));
+    QCOMPARE(f.control<TextBox>("jobAText")->toPlainText(), withLf(s.jobAText));
+    QCOMPARE(f.control<TextBox>("instructionText")->toPlainText(),
+             s.instructionText.lines.join(QLatin1Char('\n')));
+    QCOMPARE(f.control<StatusPanel>("statusLinePanel")->text(), s.statusLine.text);
     for (int k = 1; k <= 7; ++k)
-        QCOMPARE(f.form->answerScale().ScaleCaptions(k)->text(), withLf(s.scale.point(k).caption));
+        QCOMPARE(f.form->answerScale().pointCaption(k)->text(), withLf(s.scale.point(k).caption));
 
     // The survey panel is in front; the personal data, when shown, covers questions and scale.
-    QWidget* paTest = f.control("paTest");
-    QVERIFY(isOver(f.form.get(), paTest, QPoint(500, 100)));
-    if (pa4Shown) {
-        QWidget* pa4 = f.control("pa4");
-        QVERIFY(isOver(paTest, pa4, QPoint(500, 420)));
-        QVERIFY(isOver(paTest, pa4, QPoint(500, 600)));
+    QWidget* surveyPanel = f.control("surveyPanel");
+    QVERIFY(isOver(f.form.get(), surveyPanel, QPoint(500, 100)));
+    if (personalPanelShown) {
+        QWidget* personalPanel = f.control("personalPanel");
+        QVERIFY(isOver(surveyPanel, personalPanel, QPoint(500, 420)));
+        QVERIFY(isOver(surveyPanel, personalPanel, QPoint(500, 600)));
     }
 }
 
@@ -200,11 +200,11 @@ void SurveyRenderTest::thankYouScreen()
     f.clickContinue();
     QCOMPARE(f.model.phase, ScreenPhase::Finished);
 
-    for (const char* hidden :
-         {"gbQuestions", "gbA", "gbB", "gbAnswer", "pa4", "bbContinue", "sbShotInstr"})
+    for (const char* hidden : {"questionBox", "jobABox", "jobBBox", "answerBox", "personalPanel",
+                               "continueButton", "statusLine"})
         QVERIFY2(!f.control(hidden)->isVisible(), hidden);
 
-    auto* instruction = f.control<TextBox>("mInstruction");
+    auto* instruction = f.control<TextBox>("instructionText");
     QVERIFY(instruction->isVisible());
     QCOMPARE(instruction->toPlainText(),
              QStringLiteral("\n\nЗадание выполнено.\n\nСпасибо за работу."));
@@ -230,11 +230,11 @@ void SurveyRenderTest::reportWaitsForTheThankYouScreen()
     ScreenFixture f(QString(), StepMachine::Saving::AfterThankYou);
     f.startRun();
     f.goToStep(37);
-    QWidget* thanks = f.control<TextBox>("mInstruction")->viewport();
+    QWidget* thanks = f.control<TextBox>("instructionText")->viewport();
     PaintCounter painted(thanks);
     QString drawnAtWrite;
     f.recording.onWrite = [&] {
-        drawnAtWrite = painted.count > 0 ? f.control<TextBox>("mInstruction")->toPlainText()
+        drawnAtWrite = painted.count > 0 ? f.control<TextBox>("instructionText")->toPlainText()
                                          : QStringLiteral("nothing");
     };
     f.clickContinue();
@@ -252,10 +252,10 @@ void SurveyRenderTest::pressedPoint()
     AnswerScaleView& scale = f.form->answerScale();
 
     f.clickPoint(3);
-    f.model.survey.sbShotInstr.text.clear();
+    f.model.survey.statusLine.text.clear();
     f.clickPoint(3); // the pressed one stays pressed and is chosen again
     QVERIFY(f.scaleButton(3)->isChecked());
-    QCOMPARE(f.model.survey.sbShotInstr.text, QString::fromUtf8(StepMachine::StatusNextQuestion));
+    QCOMPARE(f.model.survey.statusLine.text, QString::fromUtf8(StepMachine::StatusNextQuestion));
     QCOMPARE(f.state.run.answers[1], 3);
     f.clickPoint(5);
     QCOMPARE(f.state.run.answers[1], 5);
@@ -267,14 +267,14 @@ void SurveyRenderTest::pressedPoint()
 
     // Continue releases the exclusive group's pressed button and blackens every numeral.
     f.clickContinue();
-    QCOMPARE(f.state.StepNo, 2);
+    QCOMPARE(f.state.step, 2);
     QCOMPARE(f.scaleButton(5)->group()->checkedId(), -1);
     for (int k = 1; k <= 7; ++k) {
         QVERIFY(!f.scaleButton(k)->isChecked());
         QCOMPARE(f.scaleButton(k)->palette().color(QPalette::ButtonText), QColor(Qt::black));
     }
-    QVERIFY(!f.control("bbContinue")->isEnabled());
-    QCOMPARE(scale.ScaleButtons(1)->group()->exclusive(), true);
+    QVERIFY(!f.control("continueButton")->isEnabled());
+    QCOMPARE(scale.pointButton(1)->group()->exclusive(), true);
 }
 
 void SurveyRenderTest::signInScreen()
@@ -282,13 +282,13 @@ void SurveyRenderTest::signInScreen()
     ScreenFixture f;
     f.requireOperator(QStringLiteral("s3cret"));
     f.show();
-    auto* user = f.control<QLineEdit>("EditUser");
-    auto* password = f.control<QLineEdit>("EditPassword");
+    auto* user = f.control<QLineEdit>("userOrCode");
+    auto* password = f.control<QLineEdit>("passwordOrName");
     QVERIFY(!user->isVisible());
 
     f.confirmAbout(); // wrong (empty) sign-in: the password field takes the focus
     QVERIFY(user->isVisible() && password->isVisible());
-    QVERIFY(f.control("BtnEnter")->isVisible() && f.control("BtnExit")->isVisible());
+    QVERIFY(f.control("enterButton")->isVisible() && f.control("exitButton")->isVisible());
     QCOMPARE(f.form->focusWidget(), password);
     QCOMPARE(password->echoMode(), QLineEdit::Password);
     QCOMPARE(password->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, password),
@@ -296,33 +296,32 @@ void SurveyRenderTest::signInScreen()
 
     ScreenFixture::typeInto(user, QStringLiteral("operator"));
     ScreenFixture::typeInto(password, QStringLiteral("wrong"));
-    QTest::mouseClick(f.control<QPushButton>("BtnEnter"), Qt::LeftButton);
+    QTest::mouseClick(f.control<QPushButton>("enterButton"), Qt::LeftButton);
     QCOMPARE(user->text(), QStringLiteral("operator"));
     QCOMPARE(password->text(), QString());
     QCOMPARE(f.model.phase, ScreenPhase::SignIn);
 
     ScreenFixture::typeInto(password, QStringLiteral("s3cret"));
-    QCOMPARE(f.model.signIn.EditPassword, QStringLiteral("s3cret"));
-    QTest::mouseClick(f.control<QPushButton>("BtnEnter"), Qt::LeftButton);
+    QCOMPARE(f.model.signIn.passwordOrName, QStringLiteral("s3cret"));
+    QTest::mouseClick(f.control<QPushButton>("enterButton"), Qt::LeftButton);
     QCOMPARE(f.model.phase, ScreenPhase::Identification);
     QCOMPARE(user->text(), QString());
     QCOMPARE(password->text(), QString());
     QCOMPARE(password->echoMode(), QLineEdit::Normal);
     QCOMPARE(f.form->focusWidget(), user);
-    QCOMPARE(f.control<QGroupBox>("GroupBoxUser")->title(),
-             QStringLiteral("Введите код обследуемого"));
-    QCOMPARE(f.control<QGroupBox>("GroupBoxPasswrd")->title(),
+    QCOMPARE(f.control<QGroupBox>("userBox")->title(), QStringLiteral("Введите код обследуемого"));
+    QCOMPARE(f.control<QGroupBox>("passwordBox")->title(),
              QStringLiteral("Введите Фамилию И.О. обследуемого"));
 
     ScreenFixture::typeInto(user, QStringLiteral("R-17"));
     ScreenFixture::typeInto(password, QStringLiteral("Петров П.П."));
-    QTest::mouseClick(f.control<QPushButton>("BtnEnter"), Qt::LeftButton);
+    QTest::mouseClick(f.control<QPushButton>("enterButton"), Qt::LeftButton);
     QCOMPARE(f.model.phase, ScreenPhase::Questionnaire);
     QCOMPARE(f.recording.calls.value(0), QStringLiteral("header R-17 Петров П.П."));
     // The survey panel comes to the front, the focus to the answer box.
     QCOMPARE(f.form->childAt(500, 100)->window(), f.form.get());
-    QVERIFY(f.control("paTest")->isAncestorOf(f.form->childAt(500, 100)));
-    QCOMPARE(f.form->focusWidget(), f.control("gbAnswer"));
+    QVERIFY(f.control("surveyPanel")->isAncestorOf(f.form->childAt(500, 100)));
+    QCOMPARE(f.form->focusWidget(), f.control("answerBox"));
 }
 
 void SurveyRenderTest::hiddenFocusTargetWaits()
@@ -338,7 +337,7 @@ void SurveyRenderTest::hiddenFocusTargetWaits()
     QVERIFY(f.errors.errors.isEmpty());
 
     f.confirmAbout();
-    QCOMPARE(f.form->focusWidget(), f.control("EditPassword"));
+    QCOMPARE(f.form->focusWidget(), f.control("passwordOrName"));
 }
 
 void SurveyRenderTest::mouseRunWritesReport()
@@ -372,14 +371,14 @@ void SurveyRenderTest::enterDuringARunKeepsTheScale()
 
     // The sign-in's Enter action, as the identification's fields would still start a run: the
     // scale is neither built again nor widened.
-    f.send(StationEvent{StationEvent::BtnEnterClick});
+    f.send(StationEvent{StationEvent::Confirm});
     f.confirmAbout();
     QCOMPARE(f.model.survey.scale.buildCount(), 1);
-    QGroupBox* box = f.control<QGroupBox>("gbAnswer");
+    QGroupBox* box = f.control<QGroupBox>("answerBox");
     QCOMPARE(box->findChildren<QPushButton*>().size(), 7);
     QCOMPARE(visiblePoints(f), (QList<int>{1, 2, 3}));
-    QCOMPARE(f.state.StepNo, 34);
-    QCOMPARE(f.control<QGroupBox>("gbQuestions")->title(),
+    QCOMPARE(f.state.step, 34);
+    QCOMPARE(f.control<QGroupBox>("questionBox")->title(),
              QStringLiteral("Часть 4. Ваше отношение к работе"));
 }
 

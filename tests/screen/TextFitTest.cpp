@@ -2,7 +2,7 @@
 // really use: the sign-in, the identification, each of the 38 steps with its question or jobs,
 // instruction and captions, the personal data, the thank-you screen and the refusal notices.
 
-#include "About.h"
+#include "AboutBox.h"
 #include "AnswerScaleView.h"
 #include "CaptionBox.h"
 #include "ClippedTexts.h"
@@ -43,7 +43,7 @@ QList<Screen> everyScreen(const QSize& window)
         f.show();
         f.confirmAbout();
         screens << look(f, QStringLiteral("sign-in"));
-        ScreenFixture::typeInto(f.control("EditUser"), QStringLiteral("中"));
+        ScreenFixture::typeInto(f.control("userOrCode"), QStringLiteral("中"));
         screens << look(f, QStringLiteral("sign-in, a character refused"));
     }
     ScreenFixture f;
@@ -55,10 +55,10 @@ QList<Screen> everyScreen(const QSize& window)
     for (int step = 0; step <= 37; ++step) {
         f.goToStep(step);
         screens << look(f, QStringLiteral("step %1").arg(step));
-        if (f.state.StepNo != step)
+        if (f.state.step != step)
             screens.back().clipped << QStringLiteral("not reached");
     }
-    ScreenFixture::typeInto(f.control("ed33"), QStringLiteral("β"));
+    ScreenFixture::typeInto(f.control("positionField"), QStringLiteral("β"));
     screens << look(f, QStringLiteral("personal data, a character refused"));
     f.goToStep(38);
     screens << look(f, QStringLiteral("thank-you"));
@@ -69,7 +69,8 @@ QString faces()
 {
     const ScreenFixture f;
     QStringList used;
-    for (const char* name : {"mInstruction", "mQuestion", "gbAnswer", "bbContinue", "pa4"}) {
+    for (const char* name :
+         {"instructionText", "questionText", "answerBox", "continueButton", "personalPanel"}) {
         const QFontInfo info(f.control(name)->font());
         used << QStringLiteral("%1 %2 px").arg(info.family()).arg(info.pixelSize());
     }
@@ -168,7 +169,7 @@ void TextFitTest::shortCaptionsStandOnTheSecondLine()
     for (int step = 0; step <= Resource::Parts[1].lastStep; ++step) {
         f.goToStep(step);
         for (int k = 1; k <= AnswerScale::MaxPoints; ++k) {
-            const CaptionBox& caption = *f.form->answerScale().ScaleCaptions(k);
+            const CaptionBox& caption = *f.form->answerScale().pointCaption(k);
             if (!caption.isVisible())
                 continue;
             QString body = caption.text();
@@ -219,7 +220,7 @@ void TextFitTest::captionsAreLegible()
     for (int step = 0; step <= Resource::LastQuestionStep; ++step) {
         f.goToStep(step);
         for (int k = 1; k <= AnswerScale::MaxPoints; ++k) {
-            const CaptionBox& caption = *f.form->answerScale().ScaleCaptions(k);
+            const CaptionBox& caption = *f.form->answerScale().pointCaption(k);
             const QFontInfo shown(caption.shownFont());
             if (caption.isVisible() && !caption.text().isEmpty() &&
                 (shown.pixelSize() < least ||
@@ -237,7 +238,7 @@ void TextFitTest::captionsAreLegible()
 // With the texts an installation without settings shows.
 void TextFitTest::aboutBoxShowsItsTextsWhole()
 {
-    const TAboutBox box(InstallationSettings(QStringLiteral("no-such-settings.ini")).aboutTexts());
+    const AboutBox box(InstallationSettings(QStringLiteral("no-such-settings.ini")).aboutTexts());
     QStringList clipped = ClippedTexts::of(&box);
     const auto* title = box.findChild<const ShadowLabel*>();
     QVERIFY(title);

@@ -101,20 +101,20 @@ void X11KeysTest::digitKeys()
         return;
     QVERIFY(f.scaleButton(answer)->isChecked());
     press(QStringLiteral("Return"));
-    QCOMPARE(f.state.StepNo, 2);
+    QCOMPARE(f.state.step, 2);
 }
 
 void X11KeysTest::digitInFieldUnderRussianLayout()
 {
     ScreenFixture f;
     prepare(f, QStringLiteral("ru"), 37);
-    auto* field = f.control<QLineEdit>("ed32");
+    auto* field = f.control<QLineEdit>("academicDegreeField");
     QTest::mouseClick(field, Qt::LeftButton);
     field->end(false);
     press(QStringLiteral("shift+2"));
     QCOMPARE(field->text(), QStringLiteral("\""));
     QCOMPARE(f.model.survey.personal.academicDegree, QStringLiteral("\""));
-    QCOMPARE(f.model.survey.scale.PressedPoint(), 2);
+    QCOMPARE(f.model.survey.scale.pressedPoint(), 2);
 }
 
 int main(int argc, char** argv)

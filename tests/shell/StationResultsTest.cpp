@@ -42,10 +42,10 @@ class StationResultsTest : public QObject
     // Every answer 1, by the keyboard; no operator is configured.
     static void runThrough(EventPath& events, const QString& code)
     {
-        events.send(StationEvent{StationEvent::OKButtonClick});
-        events.send(StationEvent::editUser(code));
-        events.send(StationEvent::editPassword(QStringLiteral("Петров П.П.")));
-        events.send(StationEvent{StationEvent::BtnEnterClick});
+        events.send(StationEvent{StationEvent::AboutOk});
+        events.send(StationEvent::userOrCodeTyped(code));
+        events.send(StationEvent::passwordOrNameTyped(QStringLiteral("Петров П.П.")));
+        events.send(StationEvent{StationEvent::Confirm});
         for (int n = 0; n <= 37; ++n) {
             events.send(StationEvent::key(digitKey(1)));
             events.send(StationEvent::key(EnterKey));
@@ -120,10 +120,10 @@ private slots:
         const QString share = m_scratch->filePath(QStringLiteral("share"));
         StationApplication station(paths(share));
         station.start();
-        station.events().send(StationEvent{StationEvent::OKButtonClick});
-        station.events().send(StationEvent::editUser(QStringLiteral("R-3")));
-        station.events().send(StationEvent::editPassword(QStringLiteral("Петров П.П.")));
-        station.events().send(StationEvent{StationEvent::BtnEnterClick});
+        station.events().send(StationEvent{StationEvent::AboutOk});
+        station.events().send(StationEvent::userOrCodeTyped(QStringLiteral("R-3")));
+        station.events().send(StationEvent::passwordOrNameTyped(QStringLiteral("Петров П.П.")));
+        station.events().send(StationEvent{StationEvent::Confirm});
         // Half-way, a folder takes the report's name.
         QVERIFY(QDir(share).mkdir(QStringLiteral("R-3.ZK.txt")));
         for (int n = 0; n <= 37; ++n) {
@@ -134,7 +134,7 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(m_boxes, QStringList());
 
-        station.form().close();
+        station.mainWindow().close();
         QVERIFY(m_boxes.size() >= 1);
         QVERIFY2(m_boxes.filter(QStringLiteral("Отчёт не удалось записать в файл")).size() == 1,
                  qPrintable(m_boxes.join(u'\n')));
@@ -160,7 +160,7 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(m_boxes, QStringList());
 
-        station.form().close();
+        station.mainWindow().close();
         QCOMPARE(m_boxes.size(), 1);
         QVERIFY2(m_boxes.first().contains(QStringLiteral("код «OLD»")),
                  qPrintable(m_boxes.first()));

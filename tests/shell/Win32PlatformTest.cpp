@@ -93,7 +93,7 @@ private slots:
     {
         QFETCH(int, x);
         QFETCH(int, y);
-        m_services->platform().pointer.MoveMouseTo(static_cast<std::uint16_t>(x),
+        m_services->platform().pointer.moveMouseTo(static_cast<std::uint16_t>(x),
                                                    static_cast<std::uint16_t>(y));
         // The absolute scale (0 to 65535 across the screen) maps back to pixels by truncation,
         // so the pointer may land one pixel short.

@@ -452,7 +452,7 @@ private slots:
         XWarpPointer(m_x, None, root, 0, 0, 0, 0, 640, 400);
         XSync(m_x, False);
 
-        platform().pointer.MoveMouseTo(static_cast<std::uint16_t>(x),
+        platform().pointer.moveMouseTo(static_cast<std::uint16_t>(x),
                                        static_cast<std::uint16_t>(y));
 
         Window rootReturn = None;

@@ -21,7 +21,7 @@ void FakePlatform::activate(KeyboardLayout layout)
                                                 : QStringLiteral("layout Russian"));
 }
 
-void FakePlatform::MoveMouseTo(std::uint16_t x, std::uint16_t y)
+void FakePlatform::moveMouseTo(std::uint16_t x, std::uint16_t y)
 {
     calls << QStringLiteral("pointer %1 %2").arg(x).arg(y);
 }

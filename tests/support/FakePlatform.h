@@ -24,7 +24,7 @@ public:
         return panelsHidden;
     }
     void show() override { calls << QStringLiteral("taskbar show"); }
-    void MoveMouseTo(std::uint16_t x, std::uint16_t y) override;
+    void moveMouseTo(std::uint16_t x, std::uint16_t y) override;
     void appendItem(const QString& text, int command) override;
     void keepInFront(bool on) override { guardSwitches << on; }
 

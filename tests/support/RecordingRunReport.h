@@ -10,14 +10,14 @@
 class RecordingRunReport final : public RunReport
 {
 public:
-    void AppendReportHeader(const RunRecord& run) override
+    void appendHeader(const RunRecord& run) override
     {
         calls << QStringLiteral("header %1 %2").arg(run.code, run.name);
     }
-    void ComputeScaleScores(RunRecord&) override { calls << QStringLiteral("scores"); }
-    void AppendReportTimes(const RunRecord&) override { calls << QStringLiteral("times"); }
-    void AppendReportBody(const RunRecord&) override { calls << QStringLiteral("body"); }
-    QString WriteReport(const RunRecord& run) override
+    void computeScaleScores(RunRecord&) override { calls << QStringLiteral("scores"); }
+    void appendTimes(const RunRecord&) override { calls << QStringLiteral("times"); }
+    void appendBody(const RunRecord&) override { calls << QStringLiteral("body"); }
+    QString writeReport(const RunRecord& run) override
     {
         calls << QStringLiteral("write");
         if (onWrite)

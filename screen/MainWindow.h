@@ -15,16 +15,16 @@ class SurveyPanel;
 // The station's main window: the sign-in panel over the survey panel.
 // It reports every event of its own and of its controls as `stationEvent` and shows the screen
 // model it is given in render(); it decides nothing itself. EventPath joins it to the core.
-class TForm1 final : public QWidget
+class MainWindow final : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The window's create event, before the window is first shown.
-    void FormCreate();
+    void start();
 
     // Shows the model as it is now.
     void render(const ScreenModel& model);

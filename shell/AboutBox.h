@@ -10,12 +10,12 @@ class QPushButton;
 // The About box: names the program and is the way into the sign-in. It is an ordinary
 // non-modal window; OK reports okClicked(), its close box closedByUser(), Esc
 // escapePressed(); what they do is the station's to decide.
-class TAboutBox : public QDialog
+class AboutBox : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TAboutBox(const AboutTexts& texts, QWidget* parent = nullptr);
+    explicit AboutBox(const AboutTexts& texts, QWidget* parent = nullptr);
 
     // Shows or hides the box as the screen model says.
     void render(bool visible);
@@ -31,7 +31,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void OKButtonClick();
+    void okPressed();
     void centre();
 
     DesignScale* m_design = nullptr;

@@ -1,4 +1,4 @@
-#include "ORINmotivUnit.h"
+#include "MainWindow.h"
 
 #include "AnswerScaleView.h"
 #include "DesignScale.h"
@@ -26,10 +26,10 @@ constexpr int WarmUpDelayMs = 500;
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent)
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
 {
     FontSetup::installFontSubstitutes();
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("ORIN.ZK - Отношение к деятельности"));
     setWindowIcon(QIcon(QString::fromLatin1(ResourcePaths::ProgramIcon)));
     setFont(FontSetup::pixelFont(FontSetup::MsSansSerif, 11));
@@ -40,7 +40,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     m_design = new DesignScale(this);
     resize(LayoutScale::Design);
 
-    // paTest first: its question text leads the tab order.
+    // surveyPanel first: its question text leads the tab order.
     m_survey = new SurveyPanel(this);
     m_signIn = new SignInPanel(this);
     m_focusMark = new FocusMark(this);
@@ -49,7 +49,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
         return [this, kind] { emit stationEvent(StationEvent{kind}); };
     };
     connect(m_survey, &SurveyPanel::continueClicked, this, [this] {
-        emit stationEvent(withLastInput(StationEvent{StationEvent::bbContinueClick}));
+        emit stationEvent(withLastInput(StationEvent{StationEvent::ContinueClicked}));
     });
     connect(m_survey, &SurveyPanel::pointClicked, this, [this](int point) {
         emit stationEvent(withLastInput(StationEvent::answerClick(point)));
@@ -63,45 +63,47 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
             });
     connect(m_survey, &SurveyPanel::textRefused, this, sends(StationEvent::FieldTextRefused));
     connect(m_signIn, &SignInPanel::textRefused, this, sends(StationEvent::FieldTextRefused));
-    connect(m_signIn, &SignInPanel::enterClicked, this, sends(StationEvent::BtnEnterClick));
-    connect(m_signIn, &SignInPanel::exitClicked, this, sends(StationEvent::BtnExitClick));
-    connect(m_signIn, &SignInPanel::userEdited, this,
-            [this](const QString& text) { emit stationEvent(StationEvent::editUser(text)); });
-    connect(m_signIn, &SignInPanel::passwordEdited, this,
-            [this](const QString& text) { emit stationEvent(StationEvent::editPassword(text)); });
+    connect(m_signIn, &SignInPanel::enterClicked, this, sends(StationEvent::Confirm));
+    connect(m_signIn, &SignInPanel::exitClicked, this, sends(StationEvent::Exit));
+    connect(m_signIn, &SignInPanel::userEdited, this, [this](const QString& text) {
+        emit stationEvent(StationEvent::userOrCodeTyped(text));
+    });
+    connect(m_signIn, &SignInPanel::passwordEdited, this, [this](const QString& text) {
+        emit stationEvent(StationEvent::passwordOrNameTyped(text));
+    });
 
     // Whichever way a field is entered: a click, Tab, the station's own request.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now == m_signIn->EditUser())
-            emit stationEvent(StationEvent::fieldEntered(int(FocusTarget::EditUser)));
-        else if (now == m_signIn->EditPassword())
-            emit stationEvent(StationEvent::fieldEntered(int(FocusTarget::EditPassword)));
+        if (now == m_signIn->userOrCode())
+            emit stationEvent(StationEvent::fieldEntered(int(FocusTarget::UserOrCode)));
+        else if (now == m_signIn->passwordOrName())
+            emit stationEvent(StationEvent::fieldEntered(int(FocusTarget::PasswordOrName)));
     });
 
     qApp->installEventFilter(this);
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
 }
 
-AnswerScaleView& TForm1::answerScale() const
+AnswerScaleView& MainWindow::answerScale() const
 {
     return m_survey->scale();
 }
 
-void TForm1::FormCreate()
+void MainWindow::start()
 {
-    emit stationEvent(StationEvent{StationEvent::FormCreate});
+    emit stationEvent(StationEvent{StationEvent::Start});
 }
 
-void TForm1::systemCommand(int command)
+void MainWindow::systemCommand(int command)
 {
     emit stationEvent(StationEvent::systemCommand(command));
 }
 
-bool TForm1::isFirstKeyReceiver(QObject* watched) const
+bool MainWindow::isFirstKeyReceiver(QObject* watched) const
 {
     // A key is delivered first to the window's focus widget (the window itself when nothing
     // has the focus) and then handed up to its parents; only the first delivery counts. Keys of
@@ -110,7 +112,7 @@ bool TForm1::isFirstKeyReceiver(QObject* watched) const
     return watched == (focused ? focused : this);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && isFirstKeyReceiver(watched)) {
         const auto& key = *static_cast<QKeyEvent*>(event);
@@ -126,26 +128,26 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void TForm1::forwardKey(const QKeyEvent& event)
+void MainWindow::forwardKey(const QKeyEvent& event)
 {
     if (const std::optional<StationKey> key = stationKeyOf(event))
         emit stationEvent(withLastInput(StationEvent::key(*key)));
 }
 
-StationEvent TForm1::withLastInput(StationEvent event) const
+StationEvent MainWindow::withLastInput(StationEvent event) const
 {
     event.inputStamp = m_lastInputStamp;
     event.input = m_lastInput;
     return event;
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
-    emit stationEvent(StationEvent{StationEvent::FormClose});
+    emit stationEvent(StationEvent{StationEvent::Close});
     event->accept();
 }
 
-void TForm1::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // Well after the first frame, while the operator signs in.
@@ -158,7 +160,7 @@ void TForm1::showEvent(QShowEvent* event)
     applyPendingFocus();
 }
 
-void TForm1::resizeEvent(QResizeEvent* event)
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     // The whole design, scaled to the window and centred in it; the window's own background
@@ -168,7 +170,7 @@ void TForm1::resizeEvent(QResizeEvent* event)
         panel->setGeometry(m_design->scale().area());
 }
 
-void TForm1::render(const ScreenModel& model)
+void MainWindow::render(const ScreenModel& model)
 {
     m_survey->render(model.survey);
     m_signIn->render(model.signIn);
@@ -183,19 +185,19 @@ void TForm1::render(const ScreenModel& model)
     }
 }
 
-void TForm1::paintNow()
+void MainWindow::paintNow()
 {
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
 }
 
-void TForm1::renderFront(FrontPanel front)
+void MainWindow::renderFront(FrontPanel front)
 {
     if (m_front == front)
         return;
     m_front = front;
     // The panel behind is hidden, not only covered: none of its controls can take the focus or
     // a key (Tab would otherwise reach the sign-in's exit button from the questionnaire).
-    const bool signIn = front == FrontPanel::PaPassword;
+    const bool signIn = front == FrontPanel::SignIn;
     QWidget* shown = signIn ? static_cast<QWidget*>(m_signIn) : m_survey;
     QWidget* behind = signIn ? static_cast<QWidget*>(m_survey) : m_signIn;
     shown->show();
@@ -203,7 +205,7 @@ void TForm1::renderFront(FrontPanel front)
     behind->hide();
 }
 
-void TForm1::renderFocus(const FocusRequest& focus)
+void MainWindow::renderFocus(const FocusRequest& focus)
 {
     if (focus.serial != m_focusSerial) {
         m_focusSerial = focus.serial;
@@ -212,7 +214,7 @@ void TForm1::renderFocus(const FocusRequest& focus)
     applyPendingFocus();
 }
 
-void TForm1::applyPendingFocus()
+void MainWindow::applyPendingFocus()
 {
     if (m_pendingFocus == FocusTarget::None)
         return;
@@ -223,7 +225,7 @@ void TForm1::applyPendingFocus()
     }
 }
 
-void TForm1::dropHiddenFocus()
+void MainWindow::dropHiddenFocus()
 {
     // Qt leaves the focus with a control that was hidden when no other one could take it (the
     // personal data at the finish); it would still get the keys. The window takes them instead.
@@ -232,17 +234,17 @@ void TForm1::dropHiddenFocus()
         focused->clearFocus();
 }
 
-QWidget* TForm1::focusTarget(FocusTarget target) const
+QWidget* MainWindow::focusTarget(FocusTarget target) const
 {
     switch (target) {
-    case FocusTarget::mQuestion:
-        return m_survey->mQuestion();
-    case FocusTarget::gbAnswer:
-        return m_survey->gbAnswer();
-    case FocusTarget::EditUser:
-        return m_signIn->EditUser();
-    case FocusTarget::EditPassword:
-        return m_signIn->EditPassword();
+    case FocusTarget::Question:
+        return m_survey->questionText();
+    case FocusTarget::AnswerBox:
+        return m_survey->answerBox();
+    case FocusTarget::UserOrCode:
+        return m_signIn->userOrCode();
+    case FocusTarget::PasswordOrName:
+        return m_signIn->passwordOrName();
     case FocusTarget::None:
         break;
     }

@@ -1,4 +1,4 @@
-#include "About.h"
+#include "AboutBox.h"
 
 #include "AboutLayout.h"
 #include "DesignScale.h"
@@ -26,7 +26,7 @@ QLabel* centredLabel(const QString& text, const QRect& geometry, QWidget* parent
 
 } // namespace
 
-TAboutBox::TAboutBox(const AboutTexts& texts, QWidget* parent)
+AboutBox::AboutBox(const AboutTexts& texts, QWidget* parent)
     // A title with the window menu and the close button, no other button, and a size of its own.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -47,7 +47,7 @@ TAboutBox::TAboutBox(const AboutTexts& texts, QWidget* parent)
     Design::setFont(this, font);
 
     auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setObjectName(QStringLiteral("aboutPanel"));
     Design::place(panel, AboutLayout::Panel);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(2);
@@ -72,7 +72,7 @@ TAboutBox::TAboutBox(const AboutTexts& texts, QWidget* parent)
     study->setObjectName(QStringLiteral("StudyLabel"));
 
     auto* separator = new QFrame(panel);
-    separator->setObjectName(QStringLiteral("Bevel1"));
+    separator->setObjectName(QStringLiteral("aboutSeparator"));
     Design::place(separator, AboutLayout::Separator);
     separator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
 
@@ -90,13 +90,13 @@ TAboutBox::TAboutBox(const AboutTexts& texts, QWidget* parent)
     }
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setObjectName(QStringLiteral("OKButton"));
+    m_ok->setObjectName(QStringLiteral("okButton"));
     Design::place(m_ok, AboutLayout::OkButton);
     m_ok->setDefault(true);
-    connect(m_ok, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+    connect(m_ok, &QPushButton::clicked, this, &AboutBox::okPressed);
 }
 
-void TAboutBox::render(bool visible)
+void AboutBox::render(bool visible)
 {
     if (visible == isVisible())
         return;
@@ -114,7 +114,7 @@ void TAboutBox::render(bool visible)
     activateWindow();
 }
 
-void TAboutBox::centre()
+void AboutBox::centre()
 {
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
     if (!screen)
@@ -123,12 +123,12 @@ void TAboutBox::centre()
         move(screen->geometry().center() - rect().center());
 }
 
-void TAboutBox::OKButtonClick()
+void AboutBox::okPressed()
 {
     emit okClicked();
 }
 
-void TAboutBox::keyPressEvent(QKeyEvent* event)
+void AboutBox::keyPressEvent(QKeyEvent* event)
 {
     // Esc is told, not acted on (QDialog would reject and hide the box): the station decides
     // whether it closes the box. Enter presses the default button.
@@ -140,13 +140,13 @@ void TAboutBox::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void TAboutBox::closeEvent(QCloseEvent* event)
+void AboutBox::closeEvent(QCloseEvent* event)
 {
     event->accept();
     emit closedByUser();
 }
 
-void TAboutBox::showEvent(QShowEvent* event)
+void AboutBox::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     centre();
